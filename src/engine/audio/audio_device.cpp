@@ -1,0 +1,74 @@
+#include "engine/audio/audio_device.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alc.h>
+#include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cmath>
+
+#include "engine/core/log.h"
+
+namespace varnock::AudioDevice {
+namespace {
+
+ALCdevice* device = nullptr;
+ALCcontext* context = nullptr;
+
+void Open(ALCdevice* opened, const ALCint* attributes) {
+    device = opened;
+    context = device ? alcCreateContext(device, attributes) : nullptr;
+    if (context && alcMakeContextCurrent(context)) return;
+    Log::Info("no audio device; running silently");
+    Close();
+}
+
+/// On a machine without sound, the libraries fill the terminal with complaints while they look for a device.
+ALCdevice* OpenQuietly() {
+    const int terminal = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* opened = alcOpenDevice(nullptr);
+    dup2(terminal, STDERR_FILENO);
+    close(nowhere);
+    close(terminal);
+    return opened;
+}
+
+}  // namespace
+
+void OpenSpeakers() {
+    Close();
+    Open(OpenQuietly(), nullptr);
+}
+
+void OpenLoopback() {
+    Close();
+    const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT,
+                             ALC_MONO_SOFT,
+                             ALC_FORMAT_TYPE_SOFT,
+                             ALC_FLOAT_SOFT,
+                             ALC_FREQUENCY,
+                             LOOPBACK_RATE,
+                             0};
+    Open(alcLoopbackOpenDeviceSOFT(nullptr), format);
+}
+
+void Close() {
+    if (context) alcMakeContextCurrent(nullptr);
+    if (context) alcDestroyContext(std::exchange(context, nullptr));
+    if (device) alcCloseDevice(std::exchange(device, nullptr));
+}
+
+bool IsOpen() {
+    return context != nullptr;
+}
+
+std::vector<float> Listen(float seconds) {
+    std::vector<float> samples(std::lround(seconds * LOOPBACK_RATE));
+    if (IsOpen()) alcRenderSamplesSOFT(device, samples.data(), static_cast<ALCsizei>(samples.size()));
+    return samples;
+}
+
+}  // namespace varnock::AudioDevice

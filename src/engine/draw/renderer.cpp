@@ -1,0 +1,205 @@
+#include "engine/draw/renderer.h"
+
+#include <array>
+
+#include "engine/core/display.h"
+#include "engine/draw/capture.h"
+#include "engine/widgets/canvas.h"
+
+namespace varnock {
+namespace {
+
+constexpr int MAX_HALVINGS = 3;
+/// Turned pieces can't be aligned to pixels, so they overlap by this much instead.
+constexpr float PIECE_OVERLAP = 1;
+constexpr float EDGE_NUDGE = 0.0371f;
+constexpr std::array BLEND_MODES = {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD, SDL_BLENDMODE_MUL};
+
+/// SDL counts rows from the top.
+SDL_FRect ToSdl(const Rect& box, float height) {
+    return {box.min.x, height - box.max.y, box.Size().x, box.Size().y};
+}
+
+Rect Rounded(const Rect& box) {
+    return {glm::floor(box.min + 0.5f), glm::floor(box.max + 0.5f)};
+}
+
+SDL_Rect ToSdlPixels(const Rect& box, float height) {
+    const SDL_FRect rounded = ToSdl(Rounded(box), height);
+    return {static_cast<int>(rounded.x), static_cast<int>(rounded.y), static_cast<int>(rounded.w),
+            static_cast<int>(rounded.h)};
+}
+
+Pixel ToPixel(Color color) {
+    return Pixel(glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+/// Plain filtering shimmers below half size, so smaller pictures come from a smaller texture.
+int Halvings(const Quad& quad, Vec2 pixels) {
+    const Vec2 zoom = pixels / (quad.part.Size() * quad.sprite.Size());
+    const float halvings = -std::log2(std::max(zoom.x, zoom.y));
+    return quad.isPiece ? 0 : static_cast<int>(glm::clamp(halvings, 0.0f, static_cast<float>(MAX_HALVINGS)));
+}
+
+[[noreturn]] void FailOffScreen() {
+    throw std::runtime_error(fmt::format("cannot draw off screen: {}", SDL_GetError()));
+}
+
+/// The oldest that lives: the window's, if there is one, which has the scene's textures at hand.
+Renderer* firstRenderer = nullptr;
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer& target) : target_(target), textures_(target) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&target, &info);
+    wholePixelsOnly_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (!firstRenderer) firstRenderer = this;
+}
+
+Renderer::~Renderer() {
+    if (firstRenderer == this) firstRenderer = nullptr;
+}
+
+void Renderer::DrawScene() {
+    const DrawList list = DrawList::OfScene();
+    SDL_RenderSetClipRect(&target_, nullptr);
+    SDL_SetRenderDrawColor(&target_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(&target_);
+    clip_ = {};
+
+    for (const Camera* camera : list.cameras) DrawCamera(*camera, list);
+    DrawInterface(nullptr, list);
+    textures_.EndFrame();
+}
+
+void Renderer::DrawCamera(const Camera& camera, const DrawList& list) {
+    const Rect viewport = camera.ViewportPixels();
+    if (camera.background) Fill(viewport, *camera.background);
+    DrawInterface(&camera, list);
+
+    for (const DrawItem& item : list.graphics) {
+        if (item.pose.IsInterface() || !camera.layers.Contains(item.component->Object().layer)) continue;
+        const Pose onScreen{Vec3(camera.WorldToScreen(item.pose.position), 0),
+                            item.pose.rotation - camera.Object().Rotation(),
+                            item.pose.scale * camera.PixelsPerUnit()};
+        DrawGraphic(item, onScreen, viewport);
+    }
+
+    if (!camera.screenPass) return;
+    SetClip(viewport);
+    pose_ = {};
+    alpha_ = 1;
+    blend_ = camera.screenPass->blend;
+    Paint({.sprite = camera.screenPass->sprite, .box = viewport, .color = camera.screenPass->color});
+}
+
+void Renderer::DrawInterface(const Camera* camera, const DrawList& list) {
+    for (const DrawItem& item : list.graphics) {
+        if (!item.pose.IsInterface() || (item.canvas ? item.canvas->camera.Get() : nullptr) != camera)
+            continue;
+        const Pose onScreen{Vec3(Display::ToPixels(item.pose.position), 0), item.pose.rotation,
+                            item.pose.scale * Display::PixelsPerPictureUnit()};
+        DrawGraphic(item, onScreen, item.clip);
+    }
+}
+
+void Renderer::DrawGraphic(const DrawItem& item, const Pose& onScreen, const Rect& clip) {
+    const auto& graphic = static_cast<const Graphic&>(*item.component);
+    if (item.alpha * graphic.color.a <= 0 || clip.Size().x < 1 || clip.Size().y < 1) return;
+    SetClip(clip);
+    pose_ = onScreen;
+    alpha_ = item.alpha;
+    blend_ = graphic.blend;
+    Log::Guard([&] { graphic.Draw(*this); });
+}
+
+void Renderer::Paint(const Quad& quad) {
+    const Vec2 size = quad.box.Size() * glm::abs(pose_.scale);
+    const Vec2 reach = pose_.rotation == 0 && quad.rotation == 0 ? size : Vec2(glm::length(size));
+    if (!(size.x > 0 && size.y > 0) ||
+        !Rect::Around(pose_.PictureToWorld(quad.box.Centre()), reach).Overlaps(clip_))
+        return;
+
+    const TextureCache::Entry& entry = textures_.Get(quad.sprite, Halvings(quad, size));
+    const Rect wanted = Rounded({quad.part.min * entry.size, quad.part.max * entry.size});
+    const Rect shown = wanted.Intersection(entry.kept);
+    if (!entry.texture || shown.Size().x <= 0 || shown.Size().y <= 0) return;
+
+    const Pixel tint = ToPixel(quad.color * Color(1, 1, 1, alpha_));
+    const bool covers =
+        entry.isOpaque && tint.a == SDL_ALPHA_OPAQUE && blend_ == Blend::normal && reach == size;
+    SDL_SetTextureColorMod(entry.texture.get(), tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(entry.texture.get(), tint.a);
+    SDL_SetTextureBlendMode(entry.texture.get(),
+                            covers ? SDL_BLENDMODE_NONE : BLEND_MODES[static_cast<int>(blend_)]);
+
+    // The box shrinks to the part that the texture has.
+    const Vec2 unitsPerPixel = quad.box.Size() / wanted.Size();
+    const Vec2 shift = (shown.Centre() - wanted.Centre()) * unitsPerPixel * Vec2(quad.flipX ? -1 : 1, 1);
+    const Rect box =
+        Rect::Around(quad.box.Centre() + Rotated(shift, quad.rotation), shown.Size() * unitsPerPixel);
+    Copy(*entry.texture,
+         ToSdlPixels({shown.min - entry.kept.min, shown.max - entry.kept.min}, entry.kept.Size().y), box,
+         quad);
+}
+
+void Renderer::Copy(SDL_Texture& texture, const SDL_Rect& part, const Rect& box, const Quad& quad) {
+    const float angle =
+        std::fmod(pose_.rotation + (pose_.IsMirrored() ? -quad.rotation : quad.rotation), 360.0f);
+    const float overlap = quad.isPiece && angle != 0 ? PIECE_OVERLAP : 0;
+    Rect pixels =
+        Rect::Around(pose_.PictureToWorld(box.Centre()), box.Size() * glm::abs(pose_.scale) + overlap);
+    // The nudge makes two pieces agree on an edge that lies halfway between pixels.
+    if (wholePixelsOnly_ || (quad.isPiece && angle == 0))
+        pixels = Rounded({pixels.min + EDGE_NUDGE, pixels.max + EDGE_NUDGE});
+
+    const SDL_FRect place = ToSdl(pixels, Display::Size().y);
+    const int flip = ((pose_.scale.x < 0) != quad.flipX ? SDL_FLIP_HORIZONTAL : 0) |
+                     (pose_.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    if (place.w <= 0 || place.h <= 0) return;
+    SDL_RenderCopyExF(&target_, &texture, &part, &place, -angle, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer::SetClip(const Rect& pixels) {
+    if (pixels == std::exchange(clip_, pixels)) return;
+    const SDL_Rect clip = ToSdlPixels(pixels, Display::Size().y);
+    SDL_RenderSetClipRect(&target_, &clip);
+}
+
+void Renderer::Fill(const Rect& pixels, Color color) {
+    SetClip(pixels);
+    const Pixel fill = ToPixel(color);
+    SDL_SetRenderDrawColor(&target_, fill.r, fill.g, fill.b, SDL_ALPHA_OPAQUE);
+    // Clearing is far quicker than drawing, but knows no clipping.
+    pixels == Rect{{}, Display::Size()} ? SDL_RenderClear(&target_) : SDL_RenderFillRect(&target_, nullptr);
+}
+
+Bitmap Renderer::Capture(float scale) {
+    const glm::ivec2 size(glm::max(Display::Size() * scale, 1.0f));
+    const sdl::Owned<SDL_Texture> sheet(
+        SDL_CreateTexture(&target_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    if (!sheet || SDL_SetRenderTarget(&target_, sheet.get()) != 0) FailOffScreen();
+    // Half a pixel over, or rounding could clip away the last row and column.
+    const Vec2 zoom = (Vec2(size) + 0.5f) / Display::Size();
+    SDL_RenderSetScale(&target_, zoom.x, zoom.y);
+    DrawScene();
+
+    Bitmap picture(size.x, size.y);
+    const int result = SDL_RenderReadPixels(&target_, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                                            size.x * static_cast<int>(sizeof(Pixel)));
+    SDL_SetRenderTarget(&target_, nullptr);
+    if (result != 0) FailOffScreen();
+    return picture;
+}
+
+Bitmap CaptureScreen(float scale) {
+    if (firstRenderer) return firstRenderer->Capture(scale);
+    const sdl::Owned<SDL_Surface> unused(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGB888));
+    const sdl::Owned<SDL_Renderer> software(SDL_CreateSoftwareRenderer(unused.get()));
+    if (!software) FailOffScreen();
+    return Renderer(*software).Capture(scale);
+}
+
+}  // namespace varnock

@@ -1,0 +1,118 @@
+#include "engine/window.h"
+
+#include <malloc.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/display.h"
+#include "engine/draw/renderer.h"
+#include "engine/input/input.h"
+
+namespace varnock {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Kind = Input::Report::Kind;
+
+constexpr auto FRAME_LENGTH = std::chrono::nanoseconds(1'000'000'000 / 60);
+constexpr glm::ivec2 MIN_SIZE{480, 270};
+
+constexpr int LARGE_BLOCK_BYTES = 128 << 10;
+
+struct VideoSystem {
+    VideoSystem() {
+        // Left to itself SDL falls back to a driver that shows nothing. SDL_VIDEODRIVER still overrides this.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+        // SDL turns SIGTERM and SIGINT into its quit event, and the first finger into the mouse.
+        if (SDL_Init(SDL_INIT_VIDEO) == 0) return;
+        SDL_Quit();
+        throw std::runtime_error("there is no display to open a window on");
+    }
+    ~VideoSystem() { SDL_Quit(); }
+};
+
+void PostInput(const SDL_Event& event) {
+    const auto at = [](int x, int y) { return Vec2(x, Display::Size().y - y); };
+    const auto key = [&] { return static_cast<Key>(event.key.keysym.sym); };
+    switch (event.type) {
+        case SDL_MOUSEMOTION: return Input::Post({Kind::Move, at(event.motion.x, event.motion.y)});
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) return;
+            return Input::Post({event.button.state == SDL_PRESSED ? Kind::Press : Kind::Release,
+                                at(event.button.x, event.button.y)});
+        case SDL_MOUSEWHEEL: return Input::Post({Kind::Wheel, {0, event.wheel.preciseY}});
+        case SDL_KEYDOWN:
+            if (event.key.repeat && key() != Key::Backspace) return;
+            return Input::Post({.kind = Kind::KeyDown, .key = key()});
+        case SDL_KEYUP: return Input::Post({.kind = Kind::KeyUp, .key = key()});
+        case SDL_TEXTINPUT: return Input::Post({.kind = Kind::Text, .text = event.text.text});
+    }
+}
+
+}  // namespace
+
+struct Window::Parts {
+    VideoSystem video;
+    sdl::Owned<SDL_Window> window;
+    sdl::Owned<SDL_Renderer> target;
+    std::optional<Renderer> renderer;
+};
+
+Window::Window(const std::string& title, glm::ivec2 size) : parts_(std::make_unique<Parts>()) {
+    // Pictures come and go; with a fixed threshold their memory returns to the system instead of riddling the
+    // heap.
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+    parts_->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          size.x, size.y, SDL_WINDOW_RESIZABLE));
+    if (parts_->window)
+        parts_->target.reset(SDL_CreateRenderer(parts_->window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!parts_->target) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
+    SDL_SetWindowMinimumSize(parts_->window.get(), MIN_SIZE.x, MIN_SIZE.y);
+    parts_->renderer.emplace(*parts_->target);
+    Display::SetSize(size);
+}
+
+Window::~Window() = default;
+
+void Window::SetIcon(const Sprite& icon) {
+    const Bitmap pixels = icon.Pixels();
+    SDL_SetWindowIcon(parts_->window.get(), sdl::View(pixels).get());
+}
+
+void Window::Run(Engine& engine, const std::function<void(float seconds)>& frame) {
+    Clock::time_point last = Clock::now();
+    for (Clock::time_point due = last; PollEvents(engine), !Engine::IsQuitting();) {
+        const Clock::time_point now = Clock::now();
+        const std::chrono::duration<float> elapsed = now - std::exchange(last, now);
+        frame(minimised_ ? 0 : elapsed.count());
+
+        // Vertical sync can't be relied on: it may be missing, or faster than 60 frames a second.
+        due = std::max(due + FRAME_LENGTH, Clock::now() - FRAME_LENGTH);
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void Window::Draw() {
+    if (minimised_) return;
+    parts_->renderer->DrawScene();
+    SDL_RenderPresent(parts_->target.get());
+}
+
+void Window::PollEvents(Engine& engine) {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        PostInput(event);
+        if (event.type == SDL_QUIT) Engine::Quit();
+        if (event.type != SDL_WINDOWEVENT) continue;
+
+        const Uint32 flags = SDL_GetWindowFlags(parts_->window.get());
+        minimised_ = (flags & SDL_WINDOW_MINIMIZED) != 0;
+        engine.SetPaused(minimised_);
+        engine.SetFocused((flags & SDL_WINDOW_INPUT_FOCUS) != 0);
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            Display::SetSize({event.window.data1, event.window.data2});
+    }
+}
+
+}  // namespace varnock

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/draw/sprite.h"
+#include "engine/engine.h"
+
+namespace varnock {
+
+/// The game's resizable window, and the real clock that paces its frames.
+class Window {
+public:
+    static constexpr glm::ivec2 FIRST_SIZE{1280, 720};
+
+    /// Throws when there is no display.
+    Window(const std::string& title, glm::ivec2 size);
+    ~Window();
+
+    void SetIcon(const Sprite& icon);
+
+    /// Calls `frame` with the real time since the last call, 60 times a second, until the window is closed,
+    /// the process is told to end or the game quits. While minimised, the game is paused and gets frames of
+    /// no length.
+    void Run(Engine& engine, const std::function<void(float seconds)>& frame);
+    void Draw();
+
+private:
+    struct Parts;
+
+    void PollEvents(Engine& engine);
+
+    std::unique_ptr<Parts> parts_;
+    bool minimised_ = false;
+};
+
+}  // namespace varnock

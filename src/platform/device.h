@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/core/signal.h"
+#include "platform/settings.h"
+#include "platform/storage/journal.h"
+#include "platform/storage/preferences.h"
+
+namespace varnock::platform {
+
+class FileCalls;
+class OnlineGames;
+class Saver;
+
+/// Each is a file in the data folder's "logs".
+enum class JournalKind { analytics, notifications, haptics, links };
+
+/// The device that the game runs on: its data folder and all that is kept there. Main thread only.
+///
+/// While it is not open everything still works, in memory alone. Opening and closing start afresh, so the
+/// references that it hands out must not be kept.
+class Device {
+public:
+    /// $XDG_DATA_HOME/Varnock.
+    static std::filesystem::path DefaultDataFolder();
+
+    /// A folder that cannot be made or written is only logged. Throws ContentError when the settings are
+    /// missing.
+    static void Open(const std::filesystem::path& dataFolder = DefaultDataFolder());
+    /// The same, with the calls through which it saves. They must outlive the device.
+    static void Open(const std::filesystem::path& dataFolder, FileCalls& calls);
+    /// Once a frame. Sends changes on their way to the disk without waiting for it.
+    static void Update(float realDt);
+    /// Returns when every change has been written, or has failed to be.
+    static void Flush();
+    /// Flushes first.
+    static void Close();
+
+    static bool IsOpen();
+    /// Empty while the device is not open.
+    static const std::filesystem::path& DataFolder();
+    static Preferences& Prefs();
+    static Settings& Config();
+    static PlatformKind Platform() { return Config().Platform(); }
+    static OnlineGames& Games();
+    static Journal& JournalOf(JournalKind kind);
+    static Saver& Files();
+
+    /// Raised a few times a second and before each flush: the moment to hand changed data to `Files()`.
+    static inline Signal<> saving;
+};
+
+}  // namespace varnock::platform

@@ -1,0 +1,135 @@
+#include "platform/storage/saver.h"
+
+#include "engine/core/log.h"
+
+namespace varnock::platform {
+namespace {
+
+std::string SpareName(const std::string& name) {
+    return name + ".bak";
+}
+
+}  // namespace
+
+Saver::Saver(std::filesystem::path folder, FileCalls& calls) : folder_(std::move(folder)), calls_(calls) {
+    if (!folder_.empty()) worker_ = std::thread(&Saver::Work, this);
+}
+
+Saver::~Saver() {
+    if (!worker_.joinable()) return;
+    {
+        const std::lock_guard lock(mutex_);
+        closing_ = true;
+    }
+    changed_.notify_all();
+    worker_.join();
+}
+
+Saver::Found Saver::Load(const std::string& name, const std::function<bool(std::string_view)>& accept) {
+    if (folder_.empty()) return Found::Missing;
+    const std::filesystem::path path = folder_ / name;
+    std::error_code error;
+    if (const auto bytes = ReadFile(path, error); bytes && accept(*bytes)) return Found::Good;
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
+        return Found::Missing;
+    if (error) Log::Error("Load error: {}: {}", path.string(), error.message());
+
+    const std::filesystem::path sparePath = folder_ / SpareName(name);
+    const auto spare = ReadFile(sparePath);
+    const bool spareIsGood = spare && accept(*spare);
+    const bool moved = MoveAside(name);
+    if (!spareIsGood) {
+        if (spare) MoveAside(SpareName(name));
+        return Found::Unreadable;
+    }
+
+    Log::Warning("{}: going on with the last good copy", path.string());
+    // Renaming needs no free space, so the file is back at once even on a full disk.
+    if (moved) calls_.Rename(sparePath.c_str(), path.c_str());
+    Save(name, *spare);
+    return Found::Good;
+}
+
+bool Saver::MoveAside(const std::string& name) {
+    const std::filesystem::path path = folder_ / name;
+    std::filesystem::path aside = folder_ / (name + ".unreadable");
+    std::error_code ignored;
+    for (int number = 2; std::filesystem::exists(aside, ignored); ++number) {
+        aside = folder_ / fmt::format("{}.unreadable{}", name, number);
+    }
+    if (calls_.Rename(path.c_str(), aside.c_str()) != 0) {
+        Log::Error("{} is unreadable and cannot be moved aside; it is left alone and not saved to",
+                   path.string());
+        untouchable_.insert(name);
+        return false;
+    }
+    Log::Warning("{} is unreadable; it is kept as {}", path.string(), aside.filename().string());
+    untouchable_.erase(name);
+    return true;
+}
+
+void Saver::Save(const std::string& name, std::string bytes, Worth worth) {
+    if (folder_.empty() || untouchable_.contains(name)) return;
+    {
+        const std::lock_guard lock(mutex_);
+        failed_.erase(name);
+        queued_.insert_or_assign(name, Job{std::move(bytes), worth});
+    }
+    changed_.notify_all();
+}
+
+void Saver::RetryFailed() {
+    {
+        const std::lock_guard lock(mutex_);
+        queued_.merge(failed_);
+    }
+    changed_.notify_all();
+}
+
+void Saver::Wait() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return queued_.empty() && !writing_; });
+}
+
+bool Saver::IsSaved(const std::string& name) const {
+    const std::lock_guard lock(mutex_);
+    return !queued_.contains(name) && !failed_.contains(name) && writing_ != name &&
+           !untouchable_.contains(name);
+}
+
+void Saver::Work() {
+    std::unique_lock lock(mutex_);
+    std::string previous;
+    while (true) {
+        changed_.wait(lock, [&] { return closing_ || !queued_.empty(); });
+        if (queued_.empty()) return;
+
+        // Files take turns, so that on a slow disk one that keeps changing cannot hold up the others.
+        const auto next = queued_.upper_bound(previous);
+        auto entry = queued_.extract(next == queued_.end() ? queued_.begin() : next);
+        const std::string& name = previous = entry.key();
+        writing_ = name;
+        lock.unlock();
+        const std::error_code error = Write(name, entry.mapped());
+        lock.lock();
+
+        if (!error) {
+            reported_.erase(name);
+        } else {
+            if (reported_.insert(name).second)
+                Log::Error("Save Error: {}: {}", (folder_ / name).string(), error.message());
+            if (!queued_.contains(name)) failed_.insert(std::move(entry));
+        }
+        writing_.reset();
+        changed_.notify_all();
+    }
+}
+
+std::error_code Saver::Write(const std::string& name, const Job& job) {
+    if (job.worth == Worth::Disposable)
+        return ReplaceFile(folder_ / name, job.bytes, Durability::Cached, calls_);
+    if (const auto error = ReplaceFile(folder_ / name, job.bytes, Durability::Synced, calls_)) return error;
+    return ReplaceFile(folder_ / SpareName(name), job.bytes, Durability::Cached, calls_);
+}
+
+}  // namespace varnock::platform

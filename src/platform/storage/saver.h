@@ -1,0 +1,72 @@
+#pragma once
+
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "platform/storage/files.h"
+
+namespace varnock::platform {
+
+/// Writes the files of one folder on a thread of its own, so that no frame waits for the disk. A file that
+/// cannot be written is logged once and kept for another try.
+class Saver {
+public:
+    enum class Worth {
+        Precious,    ///< Synced, and followed by a spare copy (".bak").
+        Disposable,  ///< Neither.
+    };
+    enum class Found { Good, Missing, Unreadable };
+
+    /// With an empty folder nothing is read or written.
+    explicit Saver(std::filesystem::path folder, FileCalls& calls = FileCalls::System());
+    /// Writes what is still queued.
+    ~Saver();
+
+    const std::filesystem::path& Folder() const { return folder_; }
+
+    /// Hands a precious file to `accept`, which answers whether it could use the bytes. A file that cannot be
+    /// read or used is moved aside (".unreadable"), and its spare copy is tried and takes its place.
+    Found Load(const std::string& name, const std::function<bool(std::string_view)>& accept);
+
+    /// Queues the file; newer bytes replace those still waiting.
+    void Save(const std::string& name, std::string bytes, Worth worth = Worth::Precious);
+    /// Queues the files whose last write failed.
+    void RetryFailed();
+    /// Returns when every queued file has been tried.
+    void Wait();
+    /// Whether the last bytes given for the file have reached it.
+    bool IsSaved(const std::string& name) const;
+
+private:
+    struct Job {
+        std::string bytes;
+        Worth worth;
+    };
+
+    void Work();
+    std::error_code Write(const std::string& name, const Job& job);
+    bool MoveAside(const std::string& name);
+
+    const std::filesystem::path folder_;
+    FileCalls& calls_;
+    std::set<std::string> untouchable_;  ///< Unreadable, and could not be moved aside. Main thread only.
+
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::map<std::string, Job> queued_;
+    std::map<std::string, Job> failed_;
+    std::set<std::string> reported_;
+    std::optional<std::string> writing_;
+    bool closing_ = false;
+    std::thread worker_;
+};
+
+}  // namespace varnock::platform
