@@ -1,0 +1,15 @@
+#include "services/components.h"
+
+#include "engine/templates/registry.h"
+#include "services/audio/audio_controller.h"
+#include "services/audio/audio_triggers.h"
+#include "services/online_components.h"
+
+namespace varnock {
+
+void RegisterServiceComponents() {
+    Mavo::RegisterOnlineComponents();
+    Registry::Add<Mavo::AudioController, Mavo::AudioFxCtrl, Mavo::AudioUICtrl>();
+}
+
+}  // namespace varnock

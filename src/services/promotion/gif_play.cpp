@@ -1,0 +1,188 @@
+#include "services/promotion/gif_play.h"
+
+#include "engine/core/time.h"
+#include "engine/scene/scene.h"
+#include "engine/templates/settings.h"
+#include "platform/device.h"
+#include "services/net/download_item.h"
+#include "services/promotion/own_ad_loca_data.h"
+#include "services/promotion/own_ad_show.h"
+#include "services/tasks/defer.h"
+#include "services/tasks/loom.h"
+
+namespace varnock::Mavo {
+namespace {
+
+constexpr char TARGET_TAG[] = "GIF";
+constexpr float SECONDS_BETWEEN_FILES = 1;
+constexpr float BUSY_RETRY_SECONDS = 2;
+
+}  // namespace
+
+void GIFPlay::Declare(Settings& settings) {
+    settings.Add("m_RawImage", m_RawImage);
+    settings.Add("m_renderer", m_renderer);
+    settings.Add("m_bAutoPlay", m_bAutoPlay);
+    settings.Add("m_bisPlaySelfGIF", m_bisPlaySelfGIF);
+    settings.Add("m_state", m_state);
+    settings.Add("m_frameCount", m_frameCount);
+    settings.Add("loopTimes", loopTimes);
+    settings.Operation("Play", this, &GIFPlay::Play);
+    settings.Operation("Pause", this, &GIFPlay::Pause);
+    settings.Operation("Stop", this, &GIFPlay::Stop);
+}
+
+void GIFPlay::Validate() const {
+    if (m_frameCount < 1) throw ContentError("m_frameCount must be at least 1");
+}
+
+void GIFPlay::FixedUpdate() {
+    fixTime = m_bIsPlayer && m_curGifFrames ? fixTime + Time::Delta() : 0;
+    if (fixTime < 1.0f / static_cast<float>(m_frameCount)) return;
+    fixTime = 0;
+    if (++FrameIndex >= m_curGifFrames->FrameCount()) EndPass();
+    ShowNextFrame();
+}
+
+void GIFPlay::EndPass() {
+    FrameIndex = 0;
+    if (m_state == PLAYSTATE::ONCE) Stop();
+    if (++curRepeatTimes < loopTimes) return;
+    curRepeatTimes = 0;
+    RepeatBestPlayGif();
+}
+
+void GIFPlay::ShowNextFrame() {
+    const Bitmap& frame = m_curGifFrames->NextFrame();
+    if (m_RawImage && m_bisPlaySelfGIF) ReFindOtherGif();
+    const Ref<SpriteRenderer> target = !m_RawImage ? m_renderer : m_bisPlaySelfGIF ? m_Image : m_RawImage;
+    if (target) target->sprite = Sprite::FromBitmap(frame);
+}
+
+void GIFPlay::ReFindOtherGif() {
+    if (m_Image) return;
+    if (const Ref<GameObject> tagged = Scene::FindWithTag(TARGET_TAG))
+        m_Image = tagged->GetComponent<SpriteRenderer>();
+}
+
+void GIFPlay::Pause() {
+    m_bIsPlayer = false;
+    StopAllRoutines();
+}
+
+void GIFPlay::Stop() {
+    Pause();
+    Rewind();
+}
+
+void GIFPlay::Rewind() {
+    FrameIndex = 0;
+    if (m_curGifFrames) m_curGifFrames->Restart();
+}
+
+void GIFPlay::PlayGifWithFrames(BestGifCache::Frames frames) {
+    if (!frames) return;
+    m_curGifFrames = std::move(frames);
+    if (m_bAutoPlay) Play();
+}
+
+void GIFPlay::MakeCurrent(const std::string& url) {
+    curPlayGifUrl = url;
+    if (const Ref<OwnAdShow> panel = OwnAdShow::Instance()) panel->RefreshGifTitl(url);
+}
+
+void GIFPlay::RepeatBestPlayGif() {
+    m_bIsPlayer = false;
+    Rewind();
+    MakeCurrent(BestGifCache::Instance().GetNextGifUrl(curPlayGifUrl));
+    BestPlayGif(curPlayGifUrl);
+}
+
+void GIFPlay::BestPlayGif(const std::string& url) {
+    if (BestGifCache::Frames frames = BestGifCache::Instance().GetFramesFromCache(url)) {
+        PlayGifWithFrames(std::move(frames));
+    } else if (!url.empty()) {
+        StartRoutine(LoadAddress(url, [] {}));
+    }
+}
+
+void GIFPlay::BestPlayGifFirstLoadAll(std::vector<std::string> urlArr) {
+    std::erase_if(urlArr,
+                  [](const std::string& url) { return BestGifCache::Instance().IsContainsFrames(url); });
+    if (urlArr.empty()) {
+        IsHadLoadComplete = true;
+        return;
+    }
+    const auto goOnWith = [self = Ref(*this)](std::vector<std::string> rest) {
+        return [self, rest = std::move(rest)] {
+            if (self) self->BestPlayGifFirstLoadAll(rest);
+        };
+    };
+    if (isLoadingCache || !Object().IsActiveInHierarchy())
+        return Defer::Seconds(BUSY_RETRY_SECONDS, goOnWith(urlArr));
+
+    isLoadingCache = true;
+    StartRoutine(LoadAddress(urlArr.front(), [goOn = goOnWith({urlArr.begin() + 1, urlArr.end()})] {
+        isLoadingCache = false;
+        goOn();
+    }));
+}
+
+Routine GIFPlay::LoadAddress(std::string url, std::function<void()> onDone) {
+    if (url.empty()) {
+        Log::Error("URL is nothing.");
+        isLoadingCache = false;
+        co_return;
+    }
+    co_await Wait::EndOfFrame();
+    std::optional<std::string> stored = OwnAdLocaData::GetGifLocByteFromBestGif(url);
+    co_await Wait::EndOfFrame();
+    if (stored) {
+        PlayGifWithByte(url, std::move(*stored));
+        co_await Wait::Seconds(SECONDS_BETWEEN_FILES);
+        onDone();
+        co_return;
+    }
+
+    co_await Wait::EndOfFrame();
+    WebRequestDownloadItem(url, platform::Device::DataFolder())
+        .StartDownload([self = Ref(*this), url, onDone](const std::optional<std::string>& bytes) {
+            if (!bytes || bytes->empty()) Log::Error("web result byt is null   url : {}", url);
+            if (bytes && self) self->PlayGifWithByte(url, *bytes);
+            onDone();
+        });
+}
+
+void GIFPlay::PlayGifWithByte(const std::string& url, std::string gifBytr) {
+    if (gifBytr.empty() || std::ranges::count(asyncDicPool, url, &Undecoded::url) > 0) return;
+    asyncDicPool.push_back({url, std::move(gifBytr)});
+    if (asyncDicPool.size() == 1) StartDecode();
+}
+
+void GIFPlay::StartDecode() {
+    Undecoded& next = asyncDicPool.front();
+    Loom::RunAsync([self = Ref(*this), url = next.url, bytes = std::move(next.bytes)] {
+        std::optional<platform::AnimatedImage> image = platform::AnimatedImage::Load(bytes);
+        const auto frames = image ? std::make_shared<platform::AnimatedImage>(std::move(*image)) : nullptr;
+        Loom::QueueOnMainThread([self, url, frames] {
+            if (self) self->OnDecoded(url, frames);
+        });
+    });
+}
+
+void GIFPlay::OnDecoded(const std::string& url, const BestGifCache::Frames& frames) {
+    if (frames) {
+        BestGifCache::Instance().AddCache(url, frames);
+    } else {
+        Log::Error("非gif格式：{}", url);
+        OwnAdLocaData::DeleteGifFile(url);
+    }
+    asyncDicPool.pop_front();
+    if (!asyncDicPool.empty()) StartDecode();
+
+    if (!frames || std::exchange(isHadPlaying, true)) return;
+    MakeCurrent(url);
+    PlayGifWithFrames(frames);
+}
+
+}  // namespace varnock::Mavo

@@ -1,0 +1,61 @@
+#include "services/sharing/native_share.h"
+
+#include "engine/core/display.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/capture.h"
+#include "framework/constants.h"
+#include "platform/device.h"
+#include "platform/phone/sharing.h"
+#include "platform/storage/files.h"
+
+namespace varnock {
+
+using platform::Device;
+
+/// Drawn this much larger and averaged down, for smooth edges.
+constexpr float SUPERSAMPLING = 2;
+
+void NativeShare::Init() {
+    // The menu scene does not set the height.
+    const Vec2 window = Display::Size();
+    const int height = Constants::SHARE_IMAGE_HEIGHT > 0
+                           ? Constants::SHARE_IMAGE_HEIGHT
+                           : static_cast<int>(Constants::SHARE_IMAGE_WIDTH * window.y / window.x);
+    screenshotTexture = Bitmap(Constants::SHARE_IMAGE_WIDTH, std::max(height, 1), Pixel(0, 0, 0, 255));
+}
+
+void NativeShare::DoScreenshot(const std::vector<Ref<Camera>>& excluded) {
+    if (screenshotTexture.pixels.empty()) Init();
+    std::vector<Ref<Camera>> switchedOff;
+    std::ranges::copy_if(excluded, std::back_inserter(switchedOff),
+                         [](const auto& camera) { return camera && camera->IsEnabled(); });
+    for (const Ref<Camera>& camera : switchedOff) camera->SetEnabled(false);
+    Log::Guard([this] {
+        const float scale = SUPERSAMPLING * static_cast<float>(screenshotTexture.width) / Display::Size().x;
+        renderTexture_ = CaptureScreen(scale).Resized(screenshotTexture.width, screenshotTexture.height);
+    });
+    for (const Ref<Camera>& camera : switchedOff) camera->SetEnabled(true);
+}
+
+void NativeShare::PrepareScreenshotTexture() {
+    if (!renderTexture_.pixels.empty()) screenshotTexture = renderTexture_;
+}
+
+void NativeShare::ShareScreenshotWithText(const std::string& text) {
+    try {
+        if (!Device::IsOpen()) throw std::runtime_error("there is no data folder");
+        if (renderTexture_.pixels.empty()) DoScreenshot();
+        PrepareScreenshotTexture();
+        const std::filesystem::path file =
+            Device::DataFolder().string() + Device::Config().GetString("share_file");
+        const std::vector<std::uint8_t> png = screenshotTexture.EncodePng();
+        const std::string bytes(png.begin(), png.end());
+        if (const auto error = platform::ReplaceFile(file, bytes, platform::Durability::Cached))
+            throw std::system_error(error);
+        platform::ShareSheet::Share({Device::Config().GetString("share_subject"), text, file, "text/html"});
+    } catch (const std::exception& failure) {
+        Log::Info("Share error: {}", failure.what());
+    }
+}
+
+}  // namespace varnock
