@@ -1,0 +1,8 @@
+#pragma once
+
+namespace varnock {
+
+/// The screens over the play field.
+void RegisterOverlayComponents();
+
+}  // namespace varnock

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace varnock {
+
+void RegisterScreenComponents();
+
+}  // namespace varnock
