@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace varnock::server {
+
+/// Every package's players by level, in one SQLite file. Any thread may use it; failures are thrown.
+class Leaderboard {
+public:
+    static constexpr int TOP_COUNT = 100;
+
+    struct Report {
+        std::string package;
+        std::string userId;
+        std::string name;
+        int level;
+    };
+    struct Row {
+        /// The reporting player's own id, or another player's alias.
+        std::string userId;
+        std::string name;
+        int level;
+    };
+    struct Standings {
+        int rank;
+        std::vector<Row> top;
+    };
+
+    explicit Leaderboard(const std::filesystem::path& file);
+
+    /// Enters or updates the player and answers with the standings as that player may see them.
+    Standings Submit(const Report& report);
+
+private:
+    std::mutex mutex_;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
+};
+
+}  // namespace varnock::server
