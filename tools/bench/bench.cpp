@@ -1,0 +1,125 @@
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+
+#include "app/windowed.h"
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "tools/bench/measures.h"
+#include "tools/commands.h"
+#include "tools/jobs.h"
+#include "tools/temporary_folder.h"
+
+namespace varnock {
+namespace {
+
+constexpr int LAUNCHES = 7;
+/// What the allocator's own scatter may add without anything leaking, in MiB.
+constexpr double NO_GROWTH = 4;
+
+std::string InOwnProcess(const std::function<std::string()>& task) {
+    const JobResult result = RunJobs(1, [&](int) { return JobResult{true, task()}; }).front();
+    if (!result.passed) throw std::runtime_error("a measurement failed:" + result.output);
+    return result.output;
+}
+
+Measure::Pair Measured(const std::function<Measure::Pair()>& measure) {
+    std::istringstream words(InOwnProcess([&] {
+        const Measure::Pair pair = measure();
+        return fmt::format("{} {}", pair.first, pair.second);
+    }));
+    Measure::Pair pair;
+    words >> pair.first >> pair.second;
+    return pair;
+}
+
+/// Starts a program that lies beside this one. Gives the least time until it printed a number, and that
+/// number.
+Measure::Pair Launch(const std::string& command) {
+    setenv("VARNOCK_PROGRAMS", Content::Root().parent_path().c_str(), 1);
+    Measure::Pair best{std::numeric_limits<double>::max(), 0};
+    for (int launch = 0; launch < LAUNCHES; ++launch) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::unique_ptr<FILE, int (*)(FILE*)> output(
+            popen(("exec \"$VARNOCK_PROGRAMS\"/" + command).c_str(), "r"), pclose);
+        if (!output || std::fscanf(output.get(), "%lf", &best.second) != 1)
+            throw std::runtime_error(command + " did not start");
+        best.first = std::min(
+            best.first,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+}
+
+/// The game exactly as `varnock` starts it, up to its first picture.
+bool ShowFirstPicture() {
+    const TemporaryFolder data;
+    PlayInWindow(data.path, [] {
+        std::puts("0");
+        std::fflush(stdout);
+        Engine::Quit();
+    });
+    return true;
+}
+
+class Results {
+public:
+    void AtMost(const char* name, double value, double limit, const std::string& from) {
+        Add(name, value, value <= limit, from);
+    }
+    void AtLeast(const char* name, double value, double limit, const std::string& from) {
+        Add(name, value, value >= limit, from);
+    }
+    void Ratio(const char* name, Measure::Pair times, double limit) {
+        AtMost(name, times.first / times.second, limit,
+               fmt::format("{:.3f} ms over {:.3f} ms", times.first, times.second));
+    }
+
+    bool Close() const {
+        fmt::print("{}\n", values_.dump());
+        return allMet_;
+    }
+
+private:
+    void Add(const char* name, double value, bool met, const std::string& from) {
+        fmt::print("{} {} {:.2f} ({})\n", met ? "ok  " : "MISS", name, value, from);
+        values_[name] = std::round(value * 100) / 100;
+        allMet_ = allMet_ && met;
+    }
+
+    nlohmann::ordered_json values_;
+    bool allMet_ = true;
+};
+
+}  // namespace
+
+bool Bench(Arguments& arguments) {
+    if (arguments.Flag("--first-picture")) return ShowFirstPicture();
+    const std::uint64_t seed = arguments.Seed();
+    arguments.End();
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+
+    const Template level(InOwnProcess([] { return Measure::BusiestLevel().Path(); }));
+    fmt::print("busiest level: {}\n", level.Path());
+    Results results;
+    results.Ratio("step_ratio", Measured([&] { return Measure::Step(level, seed); }), 2);
+
+    const auto [realtimeFactor, worstFrame] = Measured([&] { return Measure::Frames(seed); });
+    results.AtLeast("realtime_factor", realtimeFactor, 100, "the first 20 rounds");
+    results.AtMost("worst_frame_ms", worstFrame, 8, "their 99.9th percentile");
+    results.Ratio("draw_ratio", Measured([&] { return Measure::Draw(level, seed); }), 3);
+
+    const auto [bareStart, bareKibibytes] = Launch("varnock-bare-window");
+    results.Ratio("start_ratio", {Launch("varnock-dev bench --first-picture").first, bareStart}, 2);
+
+    const auto [peak, growth] = Measured([&] { return Measure::Memory(seed); });
+    const double bare = bareKibibytes / 1024;
+    results.AtMost("extra_memory_mib", peak - bare, 64,
+                   fmt::format("{:.0f} MiB over {:.0f} MiB", peak, bare));
+    results.AtMost("memory_growth_mib", growth, NO_GROWTH, "from the 20th to the 100th round");
+    return results.Close();
+}
+
+}  // namespace varnock
