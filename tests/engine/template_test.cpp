@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "engine/draw/text.h"
+#include "engine/templates/event.h"
+#include "engine/templates/registry.h"
+#include "tests/support/stage.h"
+
+namespace varnock {
+namespace {
+
+struct Counter : Component {
+    int count = 0;
+    std::vector<std::string> names;
+    Ref<Counter> partner;
+    Event onRing;
+
+    void Add(int amount) { count += amount; }
+    void Declare(Settings& settings) override {
+        settings.Add("count", count);
+        settings.Add("names", names);
+        settings.Add("partner", partner);
+        settings.Add("onRing", onRing);
+        settings.Operation("Add", this, &Counter::Add);
+    }
+};
+
+class Templates : public Stage {
+protected:
+    Templates() {
+        Registry::Add<Counter>();
+        AddContent("templates/pair.yaml", R"yaml(
+            params: {start: 1, word: a}
+            Counter: {count: $(start * (2 + 1) - 1), partner: inner, onRing: inner.Add($start)}
+            children:
+              - {name: inner, Counter: {names: "$(word)_{1..2}", onRing: Add(100)}})yaml");
+    }
+};
+
+TEST_F(Templates, EachEmbeddedCopyHasItsOwnParametersReferencesAndCalls) {
+    GameObject& root = Spawn(R"(
+        children:
+          - {use: Pair}
+          - {use: pair, name: second, with: {start: 5, word: b}, override: {inner: {tag: x, Counter: {count: 7}}}})");
+    const auto first = root.Find("pair")->GetComponent<Counter>();
+    const auto second = root.Find("second")->GetComponent<Counter>();
+    second->onRing.Invoke();
+
+    EXPECT_EQ(first->count, 2);
+    EXPECT_EQ(first->partner->count, 0);
+    EXPECT_EQ(second->count, 14);
+    EXPECT_EQ(second->partner->count, 12);
+    EXPECT_EQ(second->partner->Object().tag, "x");
+    EXPECT_THAT(second->partner->names, testing::ElementsAre("b_1", "b_2"));
+}
+
+TEST_F(Templates, ACopyOfALiveObjectPointsAtItsOwnPartsAndStillAtOutsiders) {
+    GameObject& original = Spawn("use: pair");
+    const auto outsider = Spawn("Counter:").GetComponent<Counter>();
+    const auto inner = original.Find("inner")->GetComponent<Counter>();
+    inner->count = 40;
+    inner->partner = outsider;
+
+    const auto copy = original.Copy().GetComponent<Counter>();
+    copy->onRing.Invoke();
+    EXPECT_EQ(copy->partner->count, 41);
+    EXPECT_EQ(inner->count, 40);
+    EXPECT_EQ(copy->partner->partner, outsider);
+}
+
+TEST_F(Templates, AWrongTemplateNamesItsFileLineAndCause) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Countre:", "unknown component 'Countre'"},
+        {"postion: [1, 2]", "unknown property 'postion'"},
+        {"position: [1]", "expected a list of 2 numbers"},
+        {"layer: sky", "unknown layer 'sky'"},
+        {"Counter: {cuont: 1}", "unknown setting 'cuont'"},
+        {"Counter: {count: many}", "expected a whole number, found 'many'"},
+        {"Counter: {partner: nobody}", "no object is named 'nobody'"},
+        {"Counter: {onRing: Subtract(1)}", "unknown operation 'Subtract(1)'"},
+        {"Counter: {onRing: Add(x)}", "expected a whole number, found 'x'"},
+        {"Counter: {count: $size}", "unknown parameter 'size'"},
+        {"SpriteRenderer: {sprite: none/such}", "unknown sprite 'none/such'"},
+        {"AudioSource: {clip: none/such}", "unknown sound 'none/such'"},
+        {"Text: {align: up}", "unknown TextAlign 'up'"},
+        {"CircleCollider2D:", "'radius' is missing"},
+        {"PolygonCollider2D: {points: [[0, 0], [5, 5], [9, 9]]}", "a polygon needs"},
+        {"use: none/such", "unknown template 'none/such'"},
+        {"use: wrong_16", "'wrong_16' ends up using itself"},
+        {"children: [{use: pair, with: {end: 1}}]", "'pair' has no parameter 'end'"},
+        {"override: {nobody: {}}", "no object is named 'nobody'"},
+        {"name: again", "'name' is given twice"},
+        {"tag: a: b", "illegal map value"},
+    };
+    int number = 0;
+    for (const auto& [line, cause] : cases) {
+        const Template wrong("wrong_" + std::to_string(number++));
+        AddContent(wrong.File(), "name: thing\n" + line + "\n");
+        EXPECT_THAT([&] { wrong.Instantiate(); }, testing::ThrowsMessage<ContentError>(testing::StartsWith(
+                                                      "content/" + wrong.File() + ":2: " + cause)));
+    }
+}
+
+}  // namespace
+}  // namespace varnock

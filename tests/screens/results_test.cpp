@@ -1,0 +1,161 @@
+#include <gmock/gmock.h>
+
+#include "framework/states/zo_state_manager.h"
+#include "play/loc_round_data_manager.h"
+#include "play/state/play_state.h"
+#include "screens/results/lose_state.h"
+#include "screens/results/win_state.h"
+#include "screens/shell/game_manager.h"
+#include "screens/states.h"
+#include "screens/transitions/shade_states.h"
+#include "services/profile/user_data.h"
+#include "tests/support/log_capture.h"
+#include "tools/driver.h"
+
+namespace varnock {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+/// The forest's first round, ready for a shot.
+class RoundResults : public testing::Test {
+protected:
+    RoundResults() {
+        GameManager::Instance().GoToGame(0);
+        WaitForLevel();
+    }
+    ~RoundResults() override { EXPECT_THAT(log.errors, ElementsAre()); }
+
+    static int Coins() { return Mavo::UserData::Instance().SelfData().CoinCount; }
+    static void SetCoins(int coins) { Mavo::UserData::Instance().SelfData().CoinCount = coins; }
+    static int Stars(int round) {
+        return LocRoundDataManager::Instance().GetRoundStar(GameMode::FOREST, round);
+    }
+
+    void WaitForLevel() {
+        ASSERT_TRUE(game.WaitUntil(
+            [] {
+                return PlayState::g_instance && PlayState::g_instance->IsTopState() &&
+                       PlayState::g_instance->IsLevelOpen();
+            },
+            10));
+    }
+
+    void WaitFor(const std::string& button) {
+        ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap(button); }, 20)) << game.State();
+    }
+
+    /// Shoots every arrow away from the bottles.
+    void Lose() {
+        for (int shot = 0; shot < 30 && !LoseState::g_instance; ++shot) {
+            game.Drag({0, 0}, {200, -100});
+            game.Wait(1.5f);
+        }
+        ASSERT_TRUE(LoseState::g_instance) << game.State();
+        game.Wait(1);
+    }
+
+    /// Hammers on a button's place and on the back key while the screen slides away.
+    void Mash(const std::string& button) {
+        ASSERT_TRUE(game.CanTap(button)) << game.State();
+        const std::vector<Driver::Pressable> buttons = game.Buttons();
+        const Vec2 at = std::ranges::find(buttons, button, &Driver::Pressable::name)->at;
+        game.TapAt(at);
+        for (int again = 0; again < 6; ++again) {
+            game.TapAt(at);
+            game.Back();
+        }
+    }
+
+    LogCapture log;
+    Driver game;
+};
+
+TEST_F(RoundResults, StarsArePaidOnlyBeyondTheBestSoFar) {
+    const struct {
+        int stars, paid;
+        const char* verdict;
+    } rounds[] = {{0, 0, "OK!"}, {2, 20, "Amazing!"}, {1, 0, "Good!"}, {3, 10, "Fantastic!"}};
+    for (const auto& round : rounds) {
+        const int before = Coins();
+        WinState::Show(round.stars, 0, 0);
+        game.Wait(1.2f);
+        EXPECT_THAT(game.Texts(), Contains(round.verdict));
+        EXPECT_EQ(std::ranges::count(game.Texts(), fmt::format("X{}", round.paid)), round.paid > 0);
+        Mash("restart");
+        WaitForLevel();
+        EXPECT_EQ(Coins() - before, round.paid);
+        EXPECT_EQ(PlayState::g_instance->curRound, 0);
+    }
+}
+
+TEST_F(RoundResults, NextAdvancesOneRoundHoweverOftenItIsTapped) {
+    WinState::Show(5, 0, 0);
+    game.Wait(1.2f);
+    EXPECT_THAT(game.Texts(), Contains("Fantastic!"));
+    Mash("next");
+    WaitForLevel();
+    EXPECT_THAT(game.States(), ElementsAre("PlayState"));
+    EXPECT_EQ(PlayState::g_instance->curRound, 1);
+}
+
+TEST_F(RoundResults, AScreenThatOpensDuringTheSlideIsNotPoppedInstead) {
+    Lose();
+    game.Back();
+    ZoStateManager::g_instance->PushState<ZoGameState>();
+    game.Wait(1);
+    EXPECT_THAT(game.States(), ElementsAre("PlayState", "LoseState", "ZoGameState"));
+    ZoStateManager::g_instance->PopState();
+    WaitForLevel();
+}
+
+TEST_F(RoundResults, ASkipCostsItsPriceOnceAndOpensTheNextRound) {
+    Lose();
+    SetCoins(999);
+    game.Tap("skip");
+    game.Tap("skip_coins");
+    EXPECT_EQ(Coins(), 999);
+    EXPECT_EQ(Stars(1), LocRoundDataManager::LOCKED);
+
+    game.Tap("skip");
+    game.Back();
+    game.Wait(0.5f);
+    EXPECT_THAT(game.States(), ElementsAre("PlayState", "LoseState")) << "the back key closes only the popup";
+
+    SetCoins(2000);
+    game.Tap("skip");
+    game.Wait(0.5f);
+    EXPECT_THAT(game.Texts(), Contains("×2000"));
+    Mash("skip_coins");
+    EXPECT_EQ(Coins(), 1000);
+    EXPECT_THAT(game.States(), ElementsAre("PlayState", "WinState"));
+    EXPECT_EQ(Stars(1), 0);
+}
+
+TEST_F(RoundResults, AVideoSkipsFromTheFieldAlsoAfterALostRound) {
+    Lose();
+    game.Tap("restart");
+    WaitForLevel();
+    game.Tap("skip");
+    game.Tap("skip_video");
+    game.Wait(10);
+    game.Back();
+    WaitFor("next");
+    EXPECT_THAT(game.States(), ElementsAre("PlayState", "WinState"));
+    EXPECT_EQ(Stars(1), 0);
+}
+
+TEST_F(RoundResults, ACoveringTransitionChangesTheStackOnceItIsWhite) {
+    const Ref<PlayState> old = PlayState::g_instance;
+    ZoStateManager::g_instance->PushState<ShadeInNoShadeOutState>()->SetNextState(States::PLAY_STATE);
+    game.Wait(0.6f);
+    EXPECT_TRUE(old);
+    EXPECT_FALSE(game.CanTap("pause"));
+    game.Wait(0.2f);
+    EXPECT_FALSE(old);
+    EXPECT_THAT(game.States(), ElementsAre("PlayState"));
+}
+
+}  // namespace
+}  // namespace varnock

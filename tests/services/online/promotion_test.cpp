@@ -1,0 +1,113 @@
+#include "services/promotion/gif_image.h"
+#include "services/promotion/gif_play.h"
+#include "services/promotion/own_ad_show.h"
+#include "tests/services/online/online_stage.h"
+#include "tests/support/gif_maker.h"
+
+namespace varnock::Mavo {
+namespace {
+
+using enum GifFrame::Color;
+
+class Promotion : public OnlineStage {
+protected:
+    Promotion() {
+        UseServer(server.Url());
+        AddContent(
+            "templates/scenes/menu.yaml",
+            "children: [{use: promotion/panel_for_slot}, {Canvas: {}, children: [{use: promotion/slot}]}]");
+    }
+
+    void Promote(const std::vector<std::string>& names) {
+        std::string list;
+        for (const std::string& name : names) {
+            list +=
+                fmt::format(R"({0}{{"appName": "{1}", "title": "<color=#ff0000>{1}", "packageName": "org.{1}",
+                "iconURL": "{2}/images/{1}.png", "gifLink": "{2}/images/{1}.gif"}})",
+                            list.empty() ? "" : ",", name, server.Url());
+        }
+        server.Write("app_list.json", "[" + list + "]");
+    }
+
+    /// The slot's app and the colour of its picture.
+    static std::string Showing() {
+        const Ref<GameObject> image = Scene::FindWithTag("GIF");
+        if (!image || !image->GetComponent<SpriteRenderer>()->sprite) return "";
+        const Pixel pixel = image->GetComponent<SpriteRenderer>()->sprite.Pixels().At(0, 0);
+        return Scene::FindComponent<OtherGifTarget>()->txtGameName->text + (pixel.r   ? ":red"
+                                                                            : pixel.g ? ":green"
+                                                                                      : ":blue");
+    }
+
+    RealServer server;
+};
+
+TEST_F(Promotion, ImagesPlayInTurnAndLeadToTheStore) {
+    Promote({"varnock.game", "broken", "a&b", "missing", "c"});
+    server.Write("images/a&b.gif", MakeGif({{RED}, {GREEN}}));
+    server.Write("images/c.gif", MakeGif({{BLUE}}));
+    WriteData("broken.gif", "not found");
+    WriteData("stale.gif", "old");
+    Scene::Load("menu");
+    Until([] { return BestGifCache::Instance().GetCacheCount() == 2 && Showing() == "c:blue"; });
+
+    std::vector<std::string> shown{Showing()};
+    while (shown.size() < 7) {
+        Until([&] { return Showing() != shown.back(); });
+        shown.push_back(Showing());
+    }
+    EXPECT_THAT(shown,
+                ElementsAre("c:blue", "a&b:red", "a&b:green", "a&b:red", "a&b:green", "c:blue", "a&b:red"));
+    EXPECT_FALSE(Scene::FindComponent<OtherGifTarget>()->txtTitle->markup);
+    Tap({0, 0});
+    EXPECT_THAT(Links(), HasSubstr("details?id=org.a%26b"));
+
+    EXPECT_TRUE(exists(DataPath("c.gif")));
+    for (const char* name : {"broken.gif", "stale.gif", "missing.gif"})
+        EXPECT_FALSE(exists(DataPath(name))) << name;
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken.gif"), HasSubstr("missing.gif")));
+
+    Scene::Load("menu");
+    Run(0.2f);
+    EXPECT_NE(Showing(), "") << "a new scene's slot stays empty";
+}
+
+TEST_F(Promotion, WithNothingToShowThereIsNoSlot) {
+    bool finished = false;
+    OwnAdNetCfg::Instance().LoadAdCfg([&] { finished = true; });
+    Scene::Load("menu");
+    Until([this] {
+        const bool waiting = (OwnAdNetCfg::Instance().GetOwnAdCfg(), !log.errors.empty());
+        TakeErrors();
+        return !waiting;
+    });
+    OwnAdShow::SetOwnADState(true);
+    RunFrames(1);
+    EXPECT_FALSE(finished);
+    EXPECT_THAT(Texts(), testing::IsEmpty());
+    EXPECT_THAT(DrawList::OfScene().widgets, testing::IsEmpty());
+}
+
+TEST_F(Promotion, TheListKindShowsAppsWithIconsOnTheFirstStart) {
+    Promote({"bare", "pretty"});
+    server.Write("images/pretty.png", *platform::ReadFile(Content::Path("sprites/ui/coin.png")));
+    Spawn("{use: promotion/panel, with: {kind: GameList}}");
+    OwnAdShow::SetOwnADState(true);
+    Until([] { return Shows("[pretty]"); });
+    EXPECT_TRUE(Shows("More games"));
+    EXPECT_FALSE(Shows("[bare]"));
+    TapOn("promoted_app");
+    EXPECT_THAT(Links(), HasSubstr("id=org.pretty"));
+}
+
+TEST_F(Promotion, ASingleImageIsStoredAndPlayed) {
+    server.Write("images/one.gif", MakeGif({{RED}, {BLUE}}));
+    GameObject& object = Spawn("{SpriteRenderer: {size: 100}, GifImage: {}}");
+    object.GetComponent<GifImage>()->SetGifFromUrlFirstLoc(server.Url() + "/images/one.gif");
+    const Sprite& sprite = object.GetComponent<SpriteRenderer>()->sprite;
+    Until([&] { return sprite && sprite.Pixels().At(0, 0).b == 255; });
+    EXPECT_TRUE(exists(DataPath("one.gif")));
+}
+
+}  // namespace
+}  // namespace varnock::Mavo

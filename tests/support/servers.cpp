@@ -1,0 +1,86 @@
+#include "tests/support/servers.h"
+
+#include <httplib.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/core/content.h"
+
+namespace varnock {
+namespace {
+
+// A proxy in the developer's environment must not come between the game and these servers.
+const int NO_PROXY = setenv("no_proxy", "*", 1);
+
+}  // namespace
+
+void RealServer::Start() {
+    const std::filesystem::path program = Content::Root().parent_path() / "varnock-server";
+    int output[2];
+    if (pipe(output) != 0) throw std::runtime_error("no pipe");
+    process_ = fork();
+    if (process_ == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        dup2(output[1], STDOUT_FILENO);
+        execl(program.c_str(), program.c_str(), "--port", "0", "--data", folder_.path.c_str(), nullptr);
+        _exit(1);
+    }
+    close(output[1]);
+    url_.clear();
+    for (char letter; read(output[0], &letter, 1) == 1 && letter != '\n';) url_ += letter;
+    close(output[0]);
+    if (url_.empty()) throw std::runtime_error("varnock-server did not start");
+}
+
+void RealServer::Stop() {
+    if (process_ <= 0) return;
+    kill(process_, SIGTERM);
+    waitpid(std::exchange(process_, 0), nullptr, 0);
+}
+
+void RealServer::Write(const std::string& name, std::string_view bytes) const {
+    EXPECT_FALSE(platform::ReplaceFile(folder_.path / name, bytes, platform::Durability::Cached));
+}
+
+RogueServer::RogueServer() : server_(std::make_unique<httplib::Server>()) {
+    const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
+        {
+            const std::scoped_lock lock(mutex_);
+            lastTarget_ = request.target;
+            ++requests_;
+        }
+        const std::string kind = request.matches[1];
+        if (kind == "hang") closing_.wait(false);
+        if (kind == "error") response.status = 500;
+        if (kind == "error" || kind == "garbage") response.set_content("<html>\xff\xfe{[", "text/html");
+        if (kind == "echo")
+            response.set_content(request.method + " " + request.target + " " + request.body, "text/plain");
+        if (kind == "say") response.set_content(request.matches[2].str(), "application/json");
+        if (kind == "redirect") response.set_redirect(request.get_param_value("to"));
+        if (kind != "endless") return;
+        response.set_chunked_content_provider("application/json",
+                                              [this](std::size_t, httplib::DataSink& sink) {
+                                                  const std::string chunk(1 << 16, '[');
+                                                  return !closing_ && sink.write(chunk.data(), chunk.size());
+                                              });
+    };
+    // An idle connection would hold up the end of a test.
+    server_->set_keep_alive_max_count(1);
+    const char* const anyPath = "/([a-z]+)/?([^/]*).*";
+    server_->Get(anyPath, answer).Post(anyPath, answer).Put(anyPath, answer);
+    url_ = "http://127.0.0.1:" + std::to_string(server_->bind_to_any_port("127.0.0.1"));
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    while (!server_->is_running()) std::this_thread::yield();
+}
+
+RogueServer::~RogueServer() {
+    closing_ = true;
+    closing_.notify_all();
+    server_->stop();
+    thread_.join();
+}
+
+}  // namespace varnock

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "tests/support/temporary_device.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace varnock {
+
+/// The real varnock-server on a free loopback port, with a data folder of its own.
+class RealServer {
+public:
+    RealServer() { Start(); }
+    ~RealServer() { Stop(); }
+
+    void Start();
+    void Stop();
+    const std::string& Url() const { return url_; }
+    void Write(const std::string& name, std::string_view bytes) const;
+
+private:
+    TemporaryFolder folder_;
+    std::string url_;
+    pid_t process_ = 0;
+};
+
+/// A loopback server whose behaviour is chosen by the first segment of the path, whatever the rest:
+///
+///     /hang  /error  /garbage  /endless  /empty     misbehave
+///     /echo                                         answers "METHOD TARGET BODY"
+///     /redirect?to=URL
+///     /say/TEXT/                                    answers the percent-decoded text
+class RogueServer {
+public:
+    RogueServer();
+    ~RogueServer();
+
+    std::string Url(const std::string& path) const { return url_ + path; }
+    int RequestCount() const { return requests_; }
+    /// The path and query of the last request. Read it only while no other is on its way.
+    const std::string& LastTarget() const { return lastTarget_; }
+
+private:
+    std::unique_ptr<httplib::Server> server_;
+    std::string url_;
+    std::mutex mutex_;
+    std::string lastTarget_;
+    std::atomic<int> requests_ = 0;
+    std::atomic<bool> closing_ = false;
+    std::thread thread_;
+};
+
+/// Nothing listens there.
+inline constexpr char DEAD_URL[] = "http://127.0.0.1:1";
+
+}  // namespace varnock
