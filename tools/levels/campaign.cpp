@@ -70,6 +70,10 @@ void Campaign::PlayRound() {
             fmt::format("round {}: {} was not won", play->curRound + 1, play->CurrentLevel().Path()));
     } while (!play->isCurLastLevelInRound());
     driver_.WaitUntil([&] { return !play->IsTopState(); }, PATIENCE);
+    if (play->score > bestScore) {
+        bestScore = play->score;
+        bestScoreRound = play->curRound + 1;
+    }
 }
 
 void Campaign::PopBalloons(const PlayState& play) {

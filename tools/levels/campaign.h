@@ -13,6 +13,9 @@ class PlayState;
 class Campaign {
 public:
     int roundsWon = 0;
+    /// The highest score of a round played so far, and which round of its world that was (from 1).
+    int bestScore = 0;
+    int bestScoreRound = 0;
 
     explicit Campaign(Driver& driver) : driver_(driver) {}
 
