@@ -1,3 +1,7 @@
+#include "framework/states/zo_state_manager.h"
+#include "framework/text/zo_string_manager.h"
+#include "platform/device.h"
+#include "screens/challenges/challenge_description_state.h"
 #include "screens/challenges/select_challenge_state.h"
 #include "tests/support/challenge_field.h"
 
@@ -79,6 +83,28 @@ TEST_F(ChallengeGrid, ThePopupTellsTheRuleAndClosesOnce) {
     game->Back();
     game->Wait(3);
     EXPECT_EQ(TopScreen(), "SelectChallengeState");
+}
+
+TEST_F(ChallengeGrid, ALongTitleIsShrunkToFitAndAShortOneIsLeftAlone) {
+    OpenWithCompleted(0);
+    const auto titleOf = [](int number) {
+        ChallengeDescriptionState::Show(number);
+        return ZoStateManager::g_instance->GetTopState().As<ChallengeDescriptionState>()->header;
+    };
+    const Ref<Text> shortTitle = titleOf(0);
+    EXPECT_EQ(shortTitle->Object().LocalScale().x, 1);
+
+    const auto speak = [](const char* language) {
+        platform::Device::Config().Set("language", language);
+        ZoStringManager::SelectLanguage();
+    };
+    speak("de");
+    const Ref<Text> longTitle = titleOf(63);
+    speak("en");
+    EXPECT_EQ(longTitle->text, "Herausforderung 64");
+    EXPECT_GT(longTitle->MeasuredWidth(), 500);
+    EXPECT_NEAR(longTitle->MeasuredWidth() * longTitle->Object().LocalScale().x, 500, 0.01f);
+    EXPECT_EQ(longTitle->Object().LocalScale().y, longTitle->Object().LocalScale().x);
 }
 
 }  // namespace

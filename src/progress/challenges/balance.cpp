@@ -1,10 +1,11 @@
 #include "progress/challenges/balance.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "engine/core/log.h"
 #include "framework/constants.h"
-#include "services/utilities.h"
+#include "framework/extensions/collections.h"
 
 namespace varnock {
 
@@ -12,8 +13,12 @@ void Balance::Init(std::vector<Tier> tiers) {
     tiers_ = std::move(tiers);
     levelIterators.resize(std::max(levelIterators.size(), tiers_.size()));
     levelsSequence.clear();
-    for (const Tier& tier : tiers_)
-        levelsSequence.push_back(Mavo::Utilities::GenerateShuffleIndices(static_cast<int>(tier.size())));
+    for (const Tier& tier : tiers_) {
+        std::vector<int> order(tier.size());
+        std::iota(order.begin(), order.end(), 0);
+        Extensions_List::Shuffle(order);
+        levelsSequence.push_back(std::move(order));
+    }
     if (Constants::DEBUG_MODE) CheckDuplicates();
 }
 

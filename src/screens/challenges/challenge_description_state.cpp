@@ -39,7 +39,9 @@ void ChallengeDescriptionState::Init() {
 void ChallengeDescriptionState::SetData(int number) {
     number_ = number;
     header->text = fmt::format("{} {}", ZoStringManager::GetString(Strings::CHALLENGE), number + 1);
-    header->Object().SetLocalScale(std::min(MAX_HEADER_WIDTH / header->MeasuredWidth(), 1.0f));
+    // A long title is shrunk to fit; a short one keeps the template's scale.
+    if (const float width = header->MeasuredWidth(); width > MAX_HEADER_WIDTH)
+        header->Object().SetLocalScale(MAX_HEADER_WIDTH / width);
     descriptionText->text = Challenges().all.at(number)->GetDescription();
     buttonTry->Object().SetActive(false);
 }
