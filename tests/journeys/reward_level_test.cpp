@@ -62,5 +62,14 @@ TEST_F(RewardLevel, BalloonsThatGoWithTheirLevelWinNothing) {
     EXPECT_EQ(RewardBalloonCtrl::amountBalloonCount, 0);
 }
 
+TEST_F(RewardLevel, BalloonsThatFlyOffTheGiftLevelBehindTheShopWinNothing) {
+    // As the shop does before its gift. That copy of the level is not played, and its balloons get away.
+    Play().ScrollToGiftLevel();
+    ASSERT_TRUE(driver.WaitUntil([] { return RewardBalloonCtrl::amountBalloonCount == 0; }, 30));
+    driver.Wait(3);
+    EXPECT_TRUE(Play().IsTopState());
+    EXPECT_NE(Play().gameplayState, PlayState::GamePlayState::WAIT_LOSE_OR_WIN);
+}
+
 }  // namespace
 }  // namespace varnock

@@ -178,6 +178,17 @@ TEST_P(FieldThings, AChainOfCratesGoesOffOnceEachWithItsOwnRadius) {
     EXPECT_FALSE(Scene::Find("blast"));
 }
 
+TEST_P(FieldThings, ABarrelThatSharesTheBlastKeepsItsOwnRadius) {
+    // The barrel's blast reaches 5 units, as the effect itself says, whatever the crate before it wrote.
+    Open(
+        R"({use: kit/props/tnt, with: {radius: 100}, position: [0, -366]},
+            {use: kit/props/crate, name: barrel, position: [95, -366], DestoryByExplosion: {destroyEffect: prefabs/effects/blast}},
+            {use: kit/props/crate, name: spared, position: [190, -366]})");
+    ShootAt({-40, -345}, 0.8f);
+    EXPECT_EQ(Heard("explosion"), 2);
+    EXPECT_TRUE(!Thing("barrel") && Thing("spared"));
+}
+
 TEST_P(FieldThings, OnlyItsSwitchSetsOffASwitchCrate) {
     Open(
         R"({use: kit/props/switch_tnt, position: [0, -366]}, {use: kit/brick, with: {x: 500}}, {use: kit/beam, active: false},
