@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "progress/record/game_data.h"
+#include "services/profile/user_data.h"
 #include "tools/driver.h"
 #include "tools/jobs.h"
 
@@ -12,7 +13,8 @@ namespace varnock {
 namespace {
 
 /// Each is the way a player takes from the title screen, in the commands of `varnock-dev drive`, and a button
-/// that shows the screen was reached. "coins N" fills the purse first, as earlier rounds would have.
+/// that shows the screen was reached. "coins N" and "gold N" fill the progress record's purse and the
+/// profile's, as earlier rounds would have.
 struct Visit {
     std::string name;
     std::string way;
@@ -25,6 +27,12 @@ const std::string SPEND_ARROWS =
     "drag 0 0 -100 200; wait 2; drag 0 0 -100 200; wait 2; drag 0 0 -100 200; wait 2; "
     "drag 0 0 -100 200; wait 8; ";
 const std::string SLIDE_STRIP = "drag 100 0 -100 0 hold; wait 1; release; wait 3; ";
+
+const std::string WASTE_SEVEN = [] {
+    std::string way;
+    for (int arrow = 0; arrow < 7; ++arrow) way += "drag 0 0 200 100; wait 1.5; ";
+    return way + "wait 3; ";
+}();
 
 std::vector<Visit> Visits() {
     return {
@@ -61,6 +69,16 @@ std::vector<Visit> Visits() {
          "" + TO_MENU + "coins 200; tap shop; wait 3; " + SLIDE_STRIP +
              "wait 2; tap unlock; wait 1; back; wait 3",
          "continue"},
+        {"sign_in_reward", "tap sign_in; wait 3; tap sign_today; wait 3", "sign_ok"},
+        {"ad_card", "tap sign_in; wait 3; tap sign_extra; wait 0.5", "ad_close"},
+        {"coins_gained", "wait 1; gold 200; wait 2", "got_close"},
+        {"bow_bought",
+         "wait 1; gold 200; wait 2; tap got_close; wait 2; tap shop; wait 3; tap buy_bow_2; wait 1.5",
+         "got_close"},
+        {"continue_offer",
+         TO_MENU + "coins 100; tap challenges; wait 3; tap challenge_4; wait 3; tap play; wait 3; " +
+             WASTE_SEVEN,
+         "pay"},
         {"new_hat",
          TO_MENU + "coins 1000; tap shop; wait 3; tap upgrades; wait 3; tap buy_armor; wait 3; tap "
                    "buy_armor; wait 3; "
@@ -77,6 +95,8 @@ void Follow(Driver& driver, const std::string& way) {
         int coins = 0;
         if (words >> command && command == "coins" && words >> coins)
             GameData::Instance().AddCoins(coins);
+        else if (command == "gold" && words >> coins)
+            Mavo::UserData::Instance().AddCoins(coins);
         else
             RunDriveLine(driver, line);
     }
