@@ -115,6 +115,11 @@ int WriteScreens(const std::filesystem::path& folder, std::uint64_t seed) {
             if (!driver.CanTap(visit.proof))
                 return {false,
                         fmt::format("{} did not show {}: {}", visit.name, visit.proof, driver.State())};
+            // A key that the text table lacks is shown in brackets.
+            for (const std::string& text : driver.Texts()) {
+                if (text.size() > 2 && text.front() == '[' && text.back() == ']')
+                    return {false, fmt::format("{} shows the bare key {}", visit.name, text)};
+            }
             return {true, visit.name};
         });
     int made = 0;
