@@ -39,21 +39,23 @@ const std::map<std::string, void (*)(Driver&, Arguments&)> ACTIONS = {
 
 }  // namespace
 
+void RunDriveLine(Driver& driver, const std::string& line) {
+    std::istringstream stream(line);
+    Arguments words({std::istream_iterator<std::string>(stream), {}});
+    if (words.IsEmpty()) return;
+    const auto action = ACTIONS.find(words.Word());
+    if (action == ACTIONS.end()) throw std::runtime_error("unknown command: " + line);
+    action->second(driver, words);
+    words.End();
+}
+
 bool Drive(Arguments& arguments) {
     const Driver::Options options{.seed = arguments.Seed(),
                                   .dataFolder = arguments.Option("--data").value_or("")};
     arguments.End();
 
     Driver driver(options);
-    for (std::string line; !Engine::IsQuitting() && std::getline(std::cin, line);) {
-        std::istringstream stream(line);
-        Arguments words({std::istream_iterator<std::string>(stream), {}});
-        if (words.IsEmpty()) continue;
-        const auto action = ACTIONS.find(words.Word());
-        if (action == ACTIONS.end()) throw std::runtime_error("unknown command: " + line);
-        action->second(driver, words);
-        words.End();
-    }
+    for (std::string line; !Engine::IsQuitting() && std::getline(std::cin, line);) RunDriveLine(driver, line);
     return true;
 }
 

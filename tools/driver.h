@@ -91,4 +91,7 @@ private:
     Vec2 pointer_{};
 };
 
+/// Does one line of the commands that `varnock-dev drive` reads, such as "tap play" or "wait 1".
+void RunDriveLine(Driver& driver, const std::string& line);
+
 }  // namespace varnock

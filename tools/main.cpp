@@ -20,7 +20,7 @@ constexpr Command COMMANDS[] = {
     {"soak", "[--seed N] (--minutes M | --kills N)", Soak},
     {"bench", "[--seed N]", Bench},
     {"challenges", "[--seed N]", CheckChallenges},
-    {"gallery", "[--seed N] DIR [WORLD | WORLD/LEVEL]...", WriteGallery},
+    {"gallery", "[--seed N] DIR [WORLD | WORLD/LEVEL | screens | themes | wardrobe]...", WriteGallery},
 };
 
 bool Run(Arguments arguments) {

@@ -16,6 +16,10 @@ Field::Field() {
 Field::~Field() {
     game.reset();
     EXPECT_THAT(log.errors, testing::IsEmpty());
+    // What a player would see as a gap, a silence or a bracketed key.
+    for (const char* missing :
+         {"missing sprite", "Couldn't find AudioClip", "there is no archer", "has no key"})
+        EXPECT_THAT(log.warnings, testing::Not(testing::Contains(testing::HasSubstr(missing))));
 }
 
 void Field::UseLevels(const std::vector<std::string>& levels) {

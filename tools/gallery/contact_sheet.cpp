@@ -11,7 +11,6 @@ namespace varnock {
 namespace {
 
 constexpr int COLUMNS = 3, ROWS = 4;
-constexpr int CELL_WIDTH = 640, CELL_HEIGHT = 360;
 constexpr int GUTTER = 4;
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "play/state/play_state.h"
 #include "tools/commands.h"
 #include "tools/gallery/contact_sheet.h"
+#include "tools/gallery/screens.h"
+#include "tools/gallery/wardrobe.h"
 #include "tools/levels/level_files.h"
 #include "tools/levels/level_range.h"
 
@@ -51,12 +53,29 @@ Bitmap PictureOfLevel(const Template& level, std::uint64_t seed) {
 bool WriteGallery(Arguments& arguments) {
     const std::uint64_t seed = arguments.Seed();
     const std::filesystem::path folder = arguments.Word();
-    const std::vector<Template> levels = LevelsNamed(arguments);
+    const bool screens = arguments.Flag("screens"), themes = arguments.Flag("themes"),
+               wardrobe = arguments.Flag("wardrobe");
+    // Without words, everything; named levels alone are for looking at a level that is being made.
+    const bool everything = arguments.IsEmpty() && !screens && !themes && !wardrobe;
+    const std::vector<Template> levels =
+        everything || !arguments.IsEmpty() ? LevelsNamed(arguments) : std::vector<Template>{};
     std::filesystem::create_directories(folder);
 
-    const int total = static_cast<int>(levels.size());
-    const int made = WriteContactSheets(folder / "levels", total,
-                                        [&](int index) { return PictureOfLevel(levels[index], seed); });
+    int total = static_cast<int>(levels.size());
+    int made = WriteContactSheets(folder / "levels", total,
+                                  [&](int index) { return PictureOfLevel(levels[index], seed); });
+    if (everything || screens) {
+        total += ScreenCount();
+        made += WriteScreens(folder, seed);
+    }
+    if (everything || themes) {
+        total += THEME_COUNT;
+        made += WriteThemes(folder);
+    }
+    if (everything || wardrobe) {
+        total += WardrobeCount();
+        made += WriteWardrobe(folder);
+    }
     fmt::print("{{\"total\":{},\"passed\":{}}}\n", total, made);
     return made == total;
 }

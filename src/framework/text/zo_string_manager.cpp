@@ -9,7 +9,10 @@ std::string ZoStringManager::GetString(std::string_view key) {
     if (key.empty()) return " ";
     const Strings::Table& table = Strings::TableOf(language_);
     const auto found = table.find(key);
-    return found != table.end() ? found->second : fmt::format("[{}]", key);
+    if (found != table.end()) return found->second;
+    // Shown as it is, so that a player sees something; the log says what is missing.
+    Log::Warning("the text table has no key '{}'", key);
+    return fmt::format("[{}]", key);
 }
 
 std::string ZoStringManager::GetString(std::string_view key, int number) {

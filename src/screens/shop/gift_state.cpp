@@ -19,6 +19,9 @@ constexpr float LONGEST_RAIN_GAP = 0.18f;
 constexpr float PRIZE_DELAY = 3.8f;
 constexpr float PRIZE_RISE = 50;
 constexpr float PRIZE_RISE_TIME = 0.4f;
+/// The coin sound is made to be played at half volume, as the falling coins play it; louder, it could clip
+/// among them.
+constexpr float PRIZE_CHIME_VOLUME = 0.5f;
 
 void RaisePrize(Graphic& graphic) {
     Tween::Fade(graphic, 1, PRIZE_RISE_TIME);
@@ -53,7 +56,7 @@ void GiftState::SpawnGiftBox() {
 }
 
 void GiftState::ShowPrize() {
-    ZoSoundManager::GetInstance().PlaySound(Sounds::COIN, 1);
+    ZoSoundManager::GetInstance().PlaySound(Sounds::COIN, PRIZE_CHIME_VOLUME);
     RaisePrize(*coinsText);
     RaisePrize(*coinsSprite);
 }
