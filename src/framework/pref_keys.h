@@ -25,4 +25,10 @@ inline constexpr char MusicVolume[] = "musicVolume";
 inline constexpr char SoundVolume[] = "soundVolume";
 }  // namespace GameSettingKeys
 
+/// Kept so that no new item ever reuses these names.
+namespace ListKeys {
+inline constexpr char LastListInstanceIds[] = "LastListInstanceIds";
+inline constexpr char CurLevel[] = "CurLevel";
+}  // namespace ListKeys
+
 }  // namespace varnock::Const::PrefKeys

@@ -66,6 +66,21 @@ TEST_F(DeviceTest, UnreadablePreferencesAreMovedAsideAndTheLastGoodCopyIsUsed) {
     }
 }
 
+TEST_F(DeviceTest, ValuesThatAreNeitherNumbersNorTextsOutliveASave) {
+    const LogCapture log;
+    Device::Close();
+    Write(PREFS, R"({"stars": 3, "flag": true, "list": [1, {"a": null}]})");
+    Restart();
+    EXPECT_EQ(Device::Prefs().GetString("flag", "none"), "none");
+    EXPECT_EQ(Device::Prefs().GetOtherAsJson("list"), R"([1,{"a":null}])");
+    EXPECT_EQ(Device::Prefs().GetOtherAsJson("stars"), "3");
+    Device::Prefs().SetInt("stars", 4);
+    Restart();
+    EXPECT_EQ(Device::Prefs().GetInt("stars"), 4);
+    EXPECT_EQ(Device::Prefs().GetOtherAsJson("flag"), "true");
+    EXPECT_EQ(Device::Prefs().GetOtherAsJson("list"), R"([1,{"a":null}])");
+}
+
 TEST_F(DeviceTest, AnUnreadableFileThatCannotBeMovedIsNeverOverwritten) {
     const LogCapture log;
     Write(PREFS, "damaged");

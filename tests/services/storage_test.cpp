@@ -64,6 +64,14 @@ TEST_F(StorageTest, EveryUnreadableTextIsKeptAndTheDefaultIsUsed) {
     EXPECT_THAT(log.errors, SizeIs(4));
 }
 
+TEST_F(StorageTest, AStoredValueThatIsNoTextIsKeptWhenTheItemIsWritten) {
+    const LogCapture log;
+    Device::Prefs().SetInt("Varnock_User_Data_Location", 5);
+    EXPECT_EQ(UserData::Instance().SelfData().TicketCount, 2);
+    EXPECT_EQ(Stored("User_Data_Location_unreadable"), "5");
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("holds no text")));
+}
+
 TEST_F(StorageTest, AFailedEnciphermentKeepsTheOldValue) {
     const LogCapture log;
     LocalData::SaveData("item", 1, true);

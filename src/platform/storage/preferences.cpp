@@ -23,7 +23,8 @@ bool Preferences::Read(std::string_view text) {
         } else if (value.is_string()) {
             values_[key] = value.get<std::string>();
         } else {
-            Log::Warning("{}: '{}' is neither a number nor a text and is ignored", FILE_NAME, key);
+            Log::Warning("{}: '{}' is neither a number nor a text and is left as it is", FILE_NAME, key);
+            values_[key] = Other{DumpJson(value)};
         }
     }
     return true;
@@ -50,6 +51,25 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
     return value ? *value : std::string(fallback);
 }
 
+std::optional<std::string> Preferences::GetOtherAsJson(std::string_view key) const {
+    const auto found = values_.find(key);
+    if (found == values_.end() || std::holds_alternative<std::string>(found->second)) return std::nullopt;
+    const auto* other = std::get_if<Other>(&found->second);
+    return other ? other->json : DumpJson(ToJson(found->second));
+}
+
+Json Preferences::ToJson(const Value& value) {
+    return std::visit(
+        [](const auto& held) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(held)>, Other>) {
+                return ParseJson(held.json);
+            } else {
+                return Json(held);
+            }
+        },
+        value);
+}
+
 void Preferences::Set(std::string_view key, Value value) {
     const auto [entry, isNew] = values_.try_emplace(std::string(key), value);
     if (!isNew && entry->second == value) return;
@@ -64,7 +84,7 @@ void Preferences::Save() {
     auto& members = json.get_ref<Json::object_t&>();
     members.reserve(values_.size());
     for (const auto& [key, value] : values_) {
-        members.emplace_back(key, std::visit([](const auto& held) { return Json(held); }, value));
+        members.emplace_back(key, ToJson(value));
     }
     saver_.Save(FILE_NAME, DumpJson(json, JsonLayout::Indented));
 }

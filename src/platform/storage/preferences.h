@@ -2,16 +2,20 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "platform/codecs/json_fwd.h"
 
 namespace varnock::platform {
 
 class Saver;
 
 /// Numbers and texts by key, kept between runs as one flat JSON object. A key that is absent, or that holds
-/// another type, reads as the fallback.
+/// another type, reads as the fallback. Values of other kinds, which only an edited file holds, are written
+/// back as they were.
 class Preferences {
 public:
     static constexpr char FILE_NAME[] = "preferences.json";
@@ -23,6 +27,8 @@ public:
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = "") const;
+    /// The JSON text of a value that is not a text, or nothing.
+    std::optional<std::string> GetOtherAsJson(std::string_view key) const;
 
     void SetInt(std::string_view key, int value) { Set(key, std::int64_t{value}); }
     void SetFloat(std::string_view key, float value) { Set(key, double{value}); }
@@ -32,8 +38,14 @@ public:
     void Save();
 
 private:
-    using Value = std::variant<std::int64_t, double, std::string>;
+    /// As found in the file, in JSON.
+    struct Other {
+        std::string json;
+        bool operator==(const Other&) const = default;
+    };
+    using Value = std::variant<std::int64_t, double, std::string, Other>;
 
+    static Json ToJson(const Value& value);
     bool Read(std::string_view text);
     void Set(std::string_view key, Value value);
     template <class T>

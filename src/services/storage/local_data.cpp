@@ -33,7 +33,12 @@ void LocalData::ReadText(std::string_view key, bool isEncry,
                          const std::function<void(std::string_view)>& parse) {
     const std::string fullKey = GetLocalDataKey(key);
     const std::string stored = Device::Prefs().GetString(fullKey);
-    if (stored.empty()) return;
+    if (stored.empty()) {
+        // Only an edited file puts anything but a text here. Kept, or the next save would overwrite it.
+        if (const auto other = Device::Prefs().GetOtherAsJson(fullKey))
+            Log::Error("'{}' holds no text and is kept as '{}'", fullKey, KeepAside(fullKey, *other));
+        return;
+    }
     try {
         const auto json = isEncry ? DESEncoder::TryDecrypt(stored) : stored;
         if (!json) throw std::invalid_argument(DESEncoder::DECRYPT_FAILED);
