@@ -1,4 +1,5 @@
 #include "engine/engine.h"
+#include "framework/buttons/zo_gui_object.h"
 #include "play/ropes/bottle_ctrl.h"
 #include "tests/support/overlays.h"
 
@@ -77,6 +78,14 @@ TEST_F(PlayScreens, TheTutorialRunsByItselfAndLeadsIntoTheRound) {
         EXPECT_TRUE(Scene::Find("freed")->IsActiveInHierarchy());
         game->Wait(3);
         EXPECT_TRUE(Scene::Find("hanging")->IsActiveInHierarchy());
+        // Neither the back key nor a press beside the panel closes it while its button is shut.
+        auto& button = *Scene::Find("continue")->GetComponent<ZoGuiObject>();
+        button.inputEnabled = false;
+        game->Back();
+        game->TapAt({450, 0});
+        game->Wait(1);
+        ASSERT_EQ(Screens(), Stack{"TutorialAnimationState"});
+        button.inputEnabled = true;
         byButton ? game->Tap("continue") : game->TapAt({450, 0});
         ExpectOneCleanLevel();
     }

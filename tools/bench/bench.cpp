@@ -64,7 +64,8 @@ bool ShowFirstPicture() {
     return true;
 }
 
-class Results {
+// Its json member's destructor may allocate while it frees, which the check takes for a throw.
+class Results {  // NOLINT(bugprone-exception-escape)
 public:
     void AtMost(const char* name, double value, double limit, const std::string& from) {
         Add(name, value, value <= limit, from);

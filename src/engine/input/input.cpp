@@ -28,7 +28,7 @@ bool taken = false;
 /// over several frames, so that its press, drag and release each keep their own place.
 bool MustWait(const Report& report) {
     switch (report.kind) {
-        case Report::Kind::Move: return frame.wentDown || frame.wentUp;
+        case Report::Kind::Move:
         case Report::Kind::Press: return frame.wentDown || frame.wentUp;
         case Report::Kind::Release: return frame.wentDown ? report.at != pointer : frame.moved;
         case Report::Kind::KeyDown: return WentDown(report.key);

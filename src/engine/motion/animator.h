@@ -24,7 +24,6 @@ public:
 
     /// Starts a state from its beginning. An unknown state or parameter is logged as an error.
     void Play(const std::string& state);
-    const std::string& CurrentState() const { return current_.state; }
 
     void SetFloat(const std::string& parameter, float value);
     void SetInteger(const std::string& parameter, int value) {

@@ -17,7 +17,6 @@ public:
 
     BodyType Type() const { return type_; }
     void SetType(BodyType type);
-    float Mass() const { return mass_; }
     /// A mass of zero is raised to the least that the solver can handle.
     void SetMass(float mass);
     void SetGravityScale(float scale);

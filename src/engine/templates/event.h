@@ -18,7 +18,6 @@ public:
     void AddListener(const Entity& owner, std::function<void()> listener) {
         listeners_.Connect(owner, std::move(listener));
     }
-    void RemoveListeners(const Entity& owner) { listeners_.Disconnect(owner); }
     /// False when invoking it would do nothing.
     bool IsBound() const { return !calls_.empty() || listeners_.HasListeners(); }
 

@@ -23,7 +23,9 @@ void Layout::Arrange() {
     for (int index = 0, slot = 0; index < Object().ChildCount(); ++index) {
         GameObject& child = Object().Child(index);
         if (!child.IsActiveSelf()) continue;
-        const Vec2 place = topLeft + pitch * Vec2(slot % across + 0.5f, -(slot / across) - 0.5f);
+        const int row = slot / across, column = slot % across;
+        const Vec2 place =
+            topLeft + pitch * Vec2(static_cast<float>(column) + 0.5f, -static_cast<float>(row) - 0.5f);
         if (place != Vec2(child.LocalPosition())) child.SetLocalPosition(place);
         ++slot;
     }

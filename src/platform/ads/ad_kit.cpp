@@ -70,9 +70,13 @@ void AdKit::CloseFullScreenAd() {
 }
 
 void AdKit::Update(float realDt) {
-    if (showing_ && (showing_->secondsLeft -= realDt) <= 0) CloseFullScreenAd();
+    if (showing_) {
+        showing_->secondsLeft -= realDt;
+        if (showing_->secondsLeft <= 0) CloseFullScreenAd();
+    }
     for (const auto& [network, client] : clients_) client->Update(realDt);
-    if ((untilAutoLoad_ -= realDt) <= 0) LoadAutomatically();
+    untilAutoLoad_ -= realDt;
+    if (untilAutoLoad_ <= 0) LoadAutomatically();
 }
 
 void AdKit::LoadAutomatically() {

@@ -1,5 +1,6 @@
 #include "play/ropes/rope_owner.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 
 #include "engine/core/random.h"

@@ -1,3 +1,4 @@
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/widgets/layout.h"
 #include "framework/constants.h"

@@ -26,8 +26,8 @@ Color ColorOfRate(float framesPerSecond) {
 void FPSDisplay::Start() {
     Object().SetSpace(Space::logical);
     GameObject& corner = GameObject::Create("label", Object());
-    corner.SetPosition(
-        Vec3(-Display::LOGICAL_SIZE.x / 2, Display::LOGICAL_SIZE.y / 2 - LABEL_SIZE / 2, LABEL_Z));
+    corner.SetPosition(Vec3(-Display::LOGICAL_SIZE.x / 2,
+                            (Display::LOGICAL_SIZE.y - static_cast<float>(LABEL_SIZE)) / 2, LABEL_Z));
     label_ = corner.AddComponent<Text>();
     label_->size = LABEL_SIZE;
     label_->align = TextAlign::left;

@@ -1,6 +1,7 @@
 #include "screens/shop/unlock_new_skin_state.h"
 
 #include "engine/motion/tween.h"
+#include "engine/templates/settings.h"
 #include "framework/constants.h"
 #include "framework/sound/zo_sound_manager.h"
 #include "framework/sounds.h"

@@ -19,7 +19,11 @@ constexpr float ROPE_IS_CUT = 5.3f;
 constexpr float SPLASH_FADES = 5.6f;
 constexpr float SCRIPT_REPEATS = 8;
 
-constexpr Vec2 PRESS_POINT{-20, -50};
+// The pieces that move stand a little in front of the rest, whatever their order in the template, so that the
+// hand, the flying arrow and the freed bottle are never hidden by the post, the rope or the hay.
+constexpr float FRONT = -0.1f;
+
+constexpr Vec3 PRESS_POINT{-20, -50, FRONT};
 constexpr float STROKE_TIME = 0.8f;
 
 struct Stroke {
@@ -29,9 +33,9 @@ struct Stroke {
 constexpr Stroke STROKES[] = {
     {BOW_IS_DRAWN, {-370, -200}}, {1.9f, {-370, 50}}, {2.7f, {-370, -200}}, {3.5f, {-370, -50}}};
 
-constexpr Vec2 ARROW_START{-300, 217};
+constexpr Vec3 ARROW_START{-300, 217, FRONT};
 constexpr Vec2 ARROW_END{333, 227};
-constexpr Vec2 HANGING_PLACE{274, 144};
+constexpr Vec3 HANGING_PLACE{274, 144, FRONT};
 constexpr float LANDED_Y = 70;
 constexpr float LIFTED_HAND_SCALE = 1.3f;
 constexpr float AIM_SCALE = 0.8f;
@@ -39,7 +43,7 @@ constexpr int FIRST_DRAW_FRAME = 7, LAST_DRAW_FRAME = 14;
 constexpr int FIRST_RELEASE_FRAME = 1, LAST_RELEASE_FRAME = 5;
 
 float AimAngle(const Stroke& stroke) {
-    return AngleOf(PRESS_POINT - stroke.to);
+    return AngleOf(Vec2(PRESS_POINT) - stroke.to);
 }
 
 }  // namespace
@@ -60,6 +64,8 @@ void TutorialAnimationState::Declare(Settings& settings) {
 }
 
 void TutorialAnimationState::Init() {
+    // The button sits on the panel, where a press would otherwise do nothing; a player expects it to close
+    // the lesson just as a press beside the panel does.
     continueButton->SetHandler([this] { OnOutsideModalTouch(); });
 }
 
@@ -81,14 +87,18 @@ void TutorialAnimationState::RunAnimation() {
 void TutorialAnimationState::ResetPieces() {
     arrow->Object().SetActive(false);
     arrow->Object().SetLocalPosition(ARROW_START);
+    hand->Object().SetActive(true);
     hand->Object().SetLocalPosition(PRESS_POINT);
     hand->Object().SetLocalScale(LIFTED_HAND_SCALE);
-    hand->color.a = 0;
+    hand->color = Color(1, 1, 1, 0);
+    // The ring keeps the tint that the template gives it, which shows on the parchment where white would not.
+    touchCircle->Object().SetActive(true);
     touchCircle->Object().SetLocalScale(0);
     touchCircle->color.a = 1;
     bow->Object().SetLocalRotation(AimAngle(STROKES[0]));
     aimingArrow->Object().SetActive(true);
     aimingArrow->Object().SetLocalScale({0, AIM_SCALE});
+    splash->Object().SetActive(true);
     splash->Object().SetLocalScale(0);
     hangmanSaved->Object().SetLocalPosition(HANGING_PLACE);
     ShowRopeCut(false);

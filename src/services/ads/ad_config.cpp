@@ -1,5 +1,7 @@
 #include "services/ads/ad_config.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/names.h"
 #include "engine/core/random.h"
 #include "platform/codecs/json.h"

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/names.h"
 #include "engine/core/time.h"
 #include "engine/templates/template.h"

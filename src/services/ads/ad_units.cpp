@@ -1,5 +1,7 @@
 #include "services/ads/ad_units.h"
 
+#include <algorithm>
+
 #include "engine/core/display.h"
 #include "platform/ads/ad_kit.h"
 #include "play/camera/camera_fit.h"

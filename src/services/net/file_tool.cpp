@@ -1,5 +1,7 @@
 #include "services/net/file_tool.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "platform/storage/files.h"
 

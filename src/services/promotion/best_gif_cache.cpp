@@ -1,5 +1,7 @@
 #include "services/promotion/best_gif_cache.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 
 namespace varnock::Mavo {

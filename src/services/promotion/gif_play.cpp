@@ -1,5 +1,7 @@
 #include "services/promotion/gif_play.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/settings.h"

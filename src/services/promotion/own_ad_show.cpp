@@ -1,5 +1,7 @@
 #include "services/promotion/own_ad_show.h"
 
+#include <algorithm>
+
 #include "engine/scene/scene.h"
 #include "engine/templates/settings.h"
 #include "platform/phone/links.h"

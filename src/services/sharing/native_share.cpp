@@ -1,5 +1,8 @@
 #include "services/sharing/native_share.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/display.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/capture.h"
