@@ -35,6 +35,11 @@ void CheckBalances() {
     }
 }
 
+/// The monkey never says yes to quitting.
+void CheckStillRunning() {
+    if (Engine::IsQuitting()) throw std::runtime_error("the game quit without being asked to");
+}
+
 /// On a fresh title screen, where only what outlives scenes can differ from last time.
 std::ptrdiff_t CountObjects(Driver& driver) {
     Scene::Load(Scene::Name());
@@ -53,14 +58,15 @@ JobResult SoakOnce(std::uint64_t seed, bool rich, float minutes) {
     };
 
     try {
-        while (Time::Now() < minutes * 60 && !Engine::IsQuitting()) {
-            for (const double until = Time::Now() + SECONDS_BETWEEN_CHECKS;
-                 Time::Now() < until && !Engine::IsQuitting();) {
+        while (Time::Now() < minutes * 60) {
+            for (const double until = Time::Now() + SECONDS_BETWEEN_CHECKS; Time::Now() < until;) {
                 monkey.DoSomething();
                 CheckBalances();
+                CheckStillRunning();
             }
-            if (!monkey.FindWayHome()) throw std::runtime_error("no input leads out of this");
-            if (Engine::IsQuitting()) break;
+            const bool home = monkey.FindWayHome();
+            CheckStillRunning();
+            if (!home) throw std::runtime_error("no input leads out of this");
             const std::ptrdiff_t extra = CountObjects(driver) - firstCount;
             if (extra > MOST_EXTRA_OBJECTS)
                 throw std::runtime_error(fmt::format("{} objects too many", extra));
