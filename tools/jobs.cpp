@@ -48,7 +48,12 @@ JobResult ResultOf(int status, const std::filesystem::path& outputFile) {
     if (WIFSIGNALED(status))
         return {false,
                 fmt::format("job {} died of signal {}", outputFile.filename().string(), WTERMSIG(status))};
-    return {WEXITSTATUS(status) == EXIT_SUCCESS, output.str()};
+    const bool passed = WEXITSTATUS(status) == EXIT_SUCCESS;
+    // The sanitizers end a process with a status of their own, before it could say anything.
+    if (!passed && output.str().empty())
+        return {false, fmt::format("job {} ended with status {}", outputFile.filename().string(),
+                                   WEXITSTATUS(status))};
+    return {passed, output.str()};
 }
 
 }  // namespace
