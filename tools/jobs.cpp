@@ -9,11 +9,24 @@
 #include <sstream>
 #include <thread>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "engine/core/log.h"
 #include "tools/temporary_folder.h"
 
 namespace varnock {
 namespace {
+
+/// `_exit` skips the leak check that the sanitizers would make at a normal exit.
+bool HasLeaked() {
+#ifdef __SANITIZE_ADDRESS__
+    return __lsan_do_recoverable_leak_check() != 0;
+#else
+    return false;
+#endif
+}
 
 [[noreturn]] void RunInChild(const std::function<JobResult()>& job, const std::filesystem::path& outputFile) {
     std::string firstError;
@@ -22,6 +35,7 @@ namespace {
     });
     JobResult result;
     Log::Guard([&] { result = job(); });
+    if (HasLeaked()) result = {false, result.output + " leaked memory"};
     std::ofstream(outputFile, std::ios::binary)
         << result.output << (firstError.empty() ? "" : " error: " + firstError);
     // Without the parent's destructors, which would take its folder away.
@@ -34,7 +48,12 @@ JobResult ResultOf(int status, const std::filesystem::path& outputFile) {
     if (WIFSIGNALED(status))
         return {false,
                 fmt::format("job {} died of signal {}", outputFile.filename().string(), WTERMSIG(status))};
-    return {WEXITSTATUS(status) == EXIT_SUCCESS, output.str()};
+    const bool passed = WEXITSTATUS(status) == EXIT_SUCCESS;
+    // The sanitizers end a process with a status of their own, before it could say anything.
+    if (!passed && output.str().empty())
+        return {false, fmt::format("job {} ended with status {}", outputFile.filename().string(),
+                                   WEXITSTATUS(status))};
+    return {passed, output.str()};
 }
 
 }  // namespace

@@ -79,6 +79,7 @@ void Device::Open(const std::filesystem::path& dataFolder, FileCalls& calls) {
     if (!error && access(dataFolder.c_str(), W_OK) != 0) error = {errno, std::generic_category()};
     if (error) Log::Error("{}: {}; progress will not be saved", dataFolder.string(), error.message());
     state = std::make_unique<State>(dataFolder, calls);
+    if (error) state->saver.AlreadyReported(error);
 }
 
 void Device::Update(float realDt) {

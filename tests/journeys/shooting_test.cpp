@@ -5,6 +5,7 @@
 #include "play/archer/character_ctrl.h"
 #include "play/ropes/bottle_ctrl.h"
 #include "play/ropes/rope_creator.h"
+#include "screens/shell/game_manager.h"
 #include "tests/support/field.h"
 
 namespace varnock {
@@ -149,6 +150,31 @@ TEST_F(Shooting, AnArrowThatRidesOnAMoverDoesNotHoldOffTheLoss) {
     EXPECT_NE(last->body->Velocity(), Vec2(0));
     EXPECT_EQ(Play().gameplayState, PlayState::GamePlayState::WAIT_LOSE_OR_WIN);
     EXPECT_EQ(Scene::FindComponent<CharacterCtrl>()->CurrentMood(), Mood::Negative);
+}
+
+TEST_F(Shooting, TheArchersVoiceIsGivenBackWhenTheRoundIsLeft) {
+    UseLevels({LevelOf(OUT_OF_REACH)});
+    Enter();
+    const auto voices = [] {
+        return std::ranges::count_if(Scene::Top().Subtree(), [](const Ref<GameObject>& object) {
+            return object->name.starts_with("CustomAudioSource");
+        });
+    };
+    // Leaving for the title screen is no change of scene that audio hears of.
+    for (int visit = 0; visit < 3; ++visit) {
+        if (visit > 0) TapIntoRound(1), game->WaitForLevel();
+        sounds.clear();
+        Fire({-55, -10});
+        ASSERT_TRUE(game->WaitUntil(
+            [&] {
+                return std::ranges::any_of(sounds,
+                                           [](auto& clip) { return clip.starts_with("sound/angry"); });
+            },
+            5));
+        GameManager::Instance().BackMain();
+        ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap("play"); }, 5));
+    }
+    EXPECT_EQ(voices(), 1);
 }
 
 }  // namespace

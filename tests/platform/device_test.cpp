@@ -100,6 +100,7 @@ TEST_F(DeviceTest, AFullDiskIsLoggedOnceAndSavingResumesWhenThereIsRoom) {
     Restart(disk);
     for (int stars = 1; stars <= 3; ++stars) {
         Device::Prefs().SetInt("stars", stars);
+        Device::Files().Save("record", std::to_string(stars));
         Device::Flush();
     }
     EXPECT_THAT(log.errors, ElementsAre(AllOf(StartsWith("Save Error: "), HasSubstr("No space"))));
@@ -108,17 +109,19 @@ TEST_F(DeviceTest, AFullDiskIsLoggedOnceAndSavingResumesWhenThereIsRoom) {
     Device::Update(1);
     Device::Files().Wait();
     EXPECT_THAT(Read(PREFS), HasSubstr("\"stars\": 3"));
+    EXPECT_EQ(Read("record"), "3");
     Device::Close();
 }
 
-TEST_F(DeviceTest, AFolderThatCannotBeMadeOnlyLogs) {
+TEST_F(DeviceTest, AFolderThatCannotBeMadeOnlyLogsOnce) {
     const LogCapture log;
     Write("file", "");
     Device::Open(PathOf("file/Varnock"));
     Device::Prefs().SetInt("stars", 5);
+    Device::Files().Save("record", "5");
     Device::Flush();
     EXPECT_EQ(Device::Prefs().GetInt("stars"), 5);
-    EXPECT_THAT(log.errors, Contains(HasSubstr("progress will not be saved")));
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("progress will not be saved")));
     Device::Close();
 }
 

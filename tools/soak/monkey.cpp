@@ -25,16 +25,25 @@ Vec2 Monkey::AnyPoint() {
     return Vec2{random_.Range(-0.5f, 0.5f), random_.Range(-0.5f, 0.5f)} * Display::LOGICAL_SIZE;
 }
 
+bool Monkey::DeclineToQuit() {
+    const std::vector<std::string> states = driver_.States();
+    if (states.empty() || states.back() != "QuitState") return false;
+    random_.Value() < 0.5f ? driver_.Back() : driver_.TapAt(ButtonOrAnyPoint("no"));
+    return true;
+}
+
+Vec2 Monkey::ButtonOrAnyPoint(const std::string& name) {
+    const std::vector<Driver::Pressable> buttons = driver_.Buttons();
+    const auto button = std::ranges::find(buttons, name, &Driver::Pressable::name);
+    return button == buttons.end() ? AnyPoint() : button->at;
+}
+
 void Monkey::TapAnyButton(int times) {
     std::vector<Driver::Pressable> buttons = driver_.Buttons();
     // Leaving is rarer than its share, or it would never get deep into the game.
     if (random_.Value() < 0.8f)
         std::erase_if(buttons,
                       [](const auto& button) { return button.name == "home" || button.name == "menu"; });
-    // Quitting would only end the run.
-    if (const auto states = driver_.States(); !states.empty() && states.back() == "QuitState")
-        return driver_.Back();
-
     const Vec2 point =
         buttons.empty() ? AnyPoint() : buttons[random_.Range(0, static_cast<int>(buttons.size()))].at;
     for (int tap = 0; tap < times; ++tap) {
@@ -70,6 +79,7 @@ void Monkey::UpsetTheMachine() {
 }
 
 void Monkey::DoSomething() {
+    if (DeclineToQuit()) return;
     const int roll = random_.Range(0, 100);
     if (roll < 40) {
         TapAnyButton(roll < 10 ? 2 : 1);
@@ -94,6 +104,7 @@ void Monkey::DoSomething() {
 bool Monkey::FindWayHome() {
     for (int attempt = 0; attempt < TRIES_TO_GET_HOME && !Engine::IsQuitting(); ++attempt) {
         driver_.Wait(0.7f);
+        if (DeclineToQuit()) continue;
         if (Scene::Name() == GameManager::MainSceneName && driver_.CanTap("play")) return true;
 
         const std::vector<Driver::Pressable> buttons = driver_.Buttons();
@@ -109,7 +120,7 @@ bool Monkey::FindWayHome() {
             TapAnyButton(1);
         }
     }
-    return Engine::IsQuitting();
+    return false;
 }
 
 }  // namespace varnock

@@ -16,6 +16,9 @@ public:
 
 private:
     Vec2 AnyPoint();
+    Vec2 ButtonOrAnyPoint(const std::string& name);
+    /// Quitting would end the run early, so the question is always answered no, by key or by button.
+    bool DeclineToQuit();
     void TapAnyButton(int times);
     void PlayWell();
     void UpsetTheMachine();

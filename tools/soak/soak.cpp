@@ -11,10 +11,12 @@
 namespace varnock {
 namespace {
 
-constexpr float MINUTES_PER_RUN = 15;
+/// Long, because a leak of one object per round left needs a couple of hours to stand out.
+constexpr float MINUTES_PER_RUN = 120;
 constexpr float SECONDS_BETWEEN_CHECKS = 150;
-/// Pools, lists and popups are made on first use and kept, so the count does rise for a while.
-constexpr std::ptrdiff_t MOST_EXTRA_OBJECTS = 300;
+/// Pools, lists and popups are made on first use and kept, so the count does rise for a while: by about 30
+/// at most in five hours of play.
+constexpr std::ptrdiff_t MOST_EXTRA_OBJECTS = 60;
 constexpr int RICH_COINS = 20000;
 constexpr int RICH_ROUNDS = 140;
 
@@ -35,6 +37,11 @@ void CheckBalances() {
     }
 }
 
+/// The monkey never says yes to quitting.
+void CheckStillRunning() {
+    if (Engine::IsQuitting()) throw std::runtime_error("the game quit without being asked to");
+}
+
 /// On a fresh title screen, where only what outlives scenes can differ from last time.
 std::ptrdiff_t CountObjects(Driver& driver) {
     Scene::Load(Scene::Name());
@@ -47,23 +54,24 @@ JobResult SoakOnce(std::uint64_t seed, bool rich, float minutes) {
     Monkey monkey(driver, seed);
     if (rich) MakeRich();
     const std::ptrdiff_t firstCount = CountObjects(driver);
+    std::ptrdiff_t mostExtra = 0;
     const auto describe = [&] {
-        return fmt::format("seed {}, {} save, {:.1f} minutes", seed, rich ? "rich" : "fresh",
-                           Time::Now() / 60);
+        return fmt::format("seed {}, {} save, {:.1f} minutes, at most {} more objects", seed,
+                           rich ? "rich" : "fresh", Time::Now() / 60, mostExtra);
     };
 
     try {
-        while (Time::Now() < minutes * 60 && !Engine::IsQuitting()) {
-            for (const double until = Time::Now() + SECONDS_BETWEEN_CHECKS;
-                 Time::Now() < until && !Engine::IsQuitting();) {
+        while (Time::Now() < minutes * 60) {
+            for (const double until = Time::Now() + SECONDS_BETWEEN_CHECKS; Time::Now() < until;) {
                 monkey.DoSomething();
                 CheckBalances();
+                CheckStillRunning();
             }
-            if (!monkey.FindWayHome()) throw std::runtime_error("no input leads out of this");
-            if (Engine::IsQuitting()) break;
-            const std::ptrdiff_t extra = CountObjects(driver) - firstCount;
-            if (extra > MOST_EXTRA_OBJECTS)
-                throw std::runtime_error(fmt::format("{} objects too many", extra));
+            const bool home = monkey.FindWayHome();
+            CheckStillRunning();
+            if (!home) throw std::runtime_error("no input leads out of this");
+            mostExtra = std::max(mostExtra, CountObjects(driver) - firstCount);
+            if (mostExtra > MOST_EXTRA_OBJECTS) throw std::runtime_error("the objects keep growing");
         }
     } catch (const std::exception& failure) {
         return {false, fmt::format("{}: {}: {}", describe(), failure.what(), driver.State())};

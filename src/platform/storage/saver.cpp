@@ -78,6 +78,11 @@ void Saver::Save(const std::string& name, std::string bytes, Worth worth) {
     changed_.notify_all();
 }
 
+void Saver::AlreadyReported(std::error_code error) {
+    const std::lock_guard lock(mutex_);
+    reported_ = error;
+}
+
 void Saver::RetryFailed() {
     {
         const std::lock_guard lock(mutex_);
@@ -114,10 +119,12 @@ void Saver::Work() {
         lock.lock();
 
         if (!error) {
-            reported_.erase(name);
+            reported_.clear();
         } else {
-            if (reported_.insert(name).second)
-                Log::Error("Save Error: {}: {}", (folder_ / name).string(), error.message());
+            // A full or read-only disk fails every file alike, and one line says so.
+            if (std::exchange(reported_, error) != error)
+                Log::Error("Save Error: {}: {}; the game goes on and tries again", (folder_ / name).string(),
+                           error.message());
             if (!queued_.contains(name)) failed_.insert(std::move(entry));
         }
         writing_.reset();

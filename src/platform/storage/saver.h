@@ -16,7 +16,7 @@
 namespace varnock::platform {
 
 /// Writes the files of one folder on a thread of its own, so that no frame waits for the disk. A file that
-/// cannot be written is logged once and kept for another try.
+/// cannot be written is kept for another try; each new way of failing is logged once.
 class Saver {
 public:
     enum class Worth {
@@ -38,6 +38,8 @@ public:
 
     /// Queues the file; newer bytes replace those still waiting.
     void Save(const std::string& name, std::string bytes, Worth worth = Worth::Precious);
+    /// Writes that fail in this way are not logged, until one succeeds: the caller has said so already.
+    void AlreadyReported(std::error_code error);
     /// Queues the files whose last write failed.
     void RetryFailed();
     /// Returns when every queued file has been tried.
@@ -63,7 +65,7 @@ private:
     std::condition_variable changed_;
     std::map<std::string, Job> queued_;
     std::map<std::string, Job> failed_;
-    std::set<std::string> reported_;
+    std::error_code reported_;  ///< The failure that was logged last, until a write succeeds.
     std::optional<std::string> writing_;
     bool closing_ = false;
     std::thread worker_;

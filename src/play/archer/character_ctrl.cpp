@@ -48,6 +48,11 @@ void CharacterCtrl::Start() {
         browAtBack->sprite = bow->Sprite;
 }
 
+void CharacterCtrl::OnDestroy() {
+    // Leaving for the title screen releases no sources by itself, so each round left would keep one.
+    AudioController::StopStream(std::exchange(moodAudioCaseCustom_, {}), 0);
+}
+
 bool CharacterCtrl::HasFemaleVoice() const {
     return CharacterId == FEMALE_VOICE;
 }

@@ -57,6 +57,7 @@ public:
 
 private:
     void Start() override;
+    void OnDestroy() override;
     void Speak();
     void Say(const AudioClip& clip, float pitch);
 
