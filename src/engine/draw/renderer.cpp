@@ -34,9 +34,10 @@ Pixel ToPixel(Color color) {
     return Pixel(glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-/// Plain filtering shimmers below half size, so smaller pictures come from a smaller texture.
+/// Plain filtering shimmers below half size, so smaller pictures come from a smaller texture. That counts the
+/// picture's own pixels: one baked at a higher density is halved sooner, and costs no more than it shows.
 int Halvings(const Quad& quad, Vec2 pixels) {
-    const Vec2 zoom = pixels / (quad.part.Size() * quad.sprite.Size());
+    const Vec2 zoom = pixels / (quad.part.Size() * Vec2(quad.sprite.PixelSize()));
     const float halvings = -std::log2(std::max(zoom.x, zoom.y));
     return quad.isPiece ? 0 : static_cast<int>(glm::clamp(halvings, 0.0f, static_cast<float>(MAX_HALVINGS)));
 }

@@ -60,6 +60,11 @@ bool BleedEdges(SDL_Surface& picture, const SDL_Rect& part) {
     return isOpaque;
 }
 
+/// Straight from the picture, without a copy of it at full size.
+Bitmap Halved(const SDL_Surface& picture, int level) {
+    return sdl::Resized(picture, std::max(picture.w >> level, 1), std::max(picture.h >> level, 1));
+}
+
 }  // namespace
 
 const TextureCache::Entry& TextureCache::Get(const Sprite& sprite, int level) {
@@ -69,15 +74,16 @@ const TextureCache::Entry& TextureCache::Get(const Sprite& sprite, int level) {
     if (!isNew) return entry;
 
     entry.isBaked = !sprite.Name().empty();
-    // The large pictures take this way, which makes no copy of them.
-    if (entry.isBaked && level == 0) {
-        if (const auto picture = sdl::ReadBaked(sprite.Name())) Upload(entry, *picture);
+    if (entry.isBaked) {
+        const auto picture = sdl::ReadBaked(sprite.Name());
+        // The large pictures take the first way, which makes no copy of them.
+        if (picture && level == 0) Upload(entry, *picture);
+        if (picture && level > 0) Upload(entry, *sdl::View(Halved(*picture, level)));
         return entry;
     }
     Bitmap bitmap = sprite.Pixels();
     if (bitmap.pixels.empty()) return entry;
-    if (level > 0)
-        bitmap = bitmap.Resized(std::max(bitmap.width >> level, 1), std::max(bitmap.height >> level, 1));
+    if (level > 0) bitmap = Halved(*sdl::View(bitmap), level);
     Upload(entry, *sdl::View(bitmap));
     return entry;
 }
