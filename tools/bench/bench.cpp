@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <sstream>
 
 #include "app/windowed.h"
@@ -93,13 +94,30 @@ private:
     bool allMet_ = true;
 };
 
+/// One measure in this very process, so that a profiler sees it. Prints its two numbers.
+bool MeasureAlone(const std::string& name, std::uint64_t seed) {
+    const std::map<std::string, std::function<Measure::Pair()>> measures = {
+        {"step", [&] { return Measure::Step(Measure::BusiestLevel(), seed); }},
+        {"frames", [&] { return Measure::Frames(seed); }},
+        {"draw", [&] { return Measure::Draw(Measure::BusiestLevel(), seed); }},
+        {"memory", [&] { return Measure::Memory(seed); }},
+    };
+    const auto measure = measures.find(name);
+    if (measure == measures.end()) throw std::runtime_error("no measure '" + name + "'");
+    const auto [first, second] = measure->second();
+    fmt::print("{} {}\n", first, second);
+    return true;
+}
+
 }  // namespace
 
 bool Bench(Arguments& arguments) {
     if (arguments.Flag("--first-picture")) return ShowFirstPicture();
     const std::uint64_t seed = arguments.Seed();
+    const std::optional<std::string> alone = arguments.Option("--measure");
     arguments.End();
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (alone) return MeasureAlone(*alone, seed);
 
     const Template level(InOwnProcess([] { return Measure::BusiestLevel().Path(); }));
     fmt::print("busiest level: {}\n", level.Path());
