@@ -8,6 +8,7 @@
 #include "app/windowed.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/window.h"
 #include "tools/bench/measures.h"
 #include "tools/commands.h"
 #include "tools/jobs.h"
@@ -57,7 +58,9 @@ Measure::Pair Launch(const std::string& command) {
 /// The game exactly as `varnock` starts it, up to its first picture.
 bool ShowFirstPicture() {
     const TemporaryFolder data;
-    PlayInWindow(data.path, [] {
+    PlayInWindow(data.path, [](Window& window) {
+        // Without a display, nothing else waits for the picture to be drawn.
+        window.Finish();
         std::puts("0");
         std::fflush(stdout);
         Engine::Quit();
