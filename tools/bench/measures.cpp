@@ -6,6 +6,7 @@
 #include <fstream>
 #include <numeric>
 
+#include "engine/audio/audio_device.h"
 #include "engine/core/display.h"
 #include "engine/core/time.h"
 #include "engine/draw/renderer.h"
@@ -138,6 +139,8 @@ Pair Frames(std::uint64_t seed) {
 Pair Memory(std::uint64_t seed) {
     Window window("", Window::FIRST_SIZE);
     Driver driver({.seed = seed});
+    // With sound, as the game plays.
+    AudioDevice::OpenSpeakers();
     driver.afterFrame.Connect([&] {
         if (Time::Frame() % FRAMES_PER_PICTURE != 0) return;
         window.Draw();
