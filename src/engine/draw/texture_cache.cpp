@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <atomic>
 #include <optional>
+#include <system_error>
 #include <thread>
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 
 namespace varnock {
@@ -120,20 +122,7 @@ void TextureCache::Read(std::vector<Wanted> wanted) {
         const glm::ivec2 size = one.sprite.PixelSize();
         return static_cast<long>(size.x) * size.y;
     });
-    std::vector<std::optional<Picture>> pictures(wanted.size());
-    std::atomic<std::size_t> next = 0;
-    const auto readSome = [&] {
-        for (std::size_t index; (index = next++) < wanted.size();)
-            pictures[index].emplace(sdl::ReadBaked(wanted[index].sprite.Name()), wanted[index].level);
-    };
-    {
-        const std::size_t readers = std::min(
-            {MAX_READERS, wanted.size(), static_cast<std::size_t>(std::thread::hardware_concurrency())});
-        const std::size_t helpers = std::max<std::size_t>(readers, 1) - 1;
-        std::vector<std::jthread> threads;
-        for (std::size_t count = 0; count < helpers; ++count) threads.emplace_back(readSome);
-        readSome();
-    }
+    std::vector<std::optional<Picture>> pictures = ReadSideBySide(wanted);
     // Textures belong to the renderer's thread.
     for (std::size_t index = 0; index < wanted.size(); ++index) {
         const auto [place, isNew] = entries_.try_emplace({wanted[index].sprite.Id(), wanted[index].level});
@@ -142,6 +131,28 @@ void TextureCache::Read(std::vector<Wanted> wanted) {
         if (isNew) Upload(place->second, *pictures[index]);
         pictures[index].reset();
     }
+}
+
+std::vector<std::optional<TextureCache::Picture>> TextureCache::ReadSideBySide(
+    const std::vector<Wanted>& wanted) {
+    std::vector<std::optional<Picture>> pictures(wanted.size());
+    std::atomic<std::size_t> next = 0;
+    const auto readSome = [&] {
+        for (std::size_t index; (index = next++) < wanted.size();)
+            pictures[index].emplace(sdl::ReadBaked(wanted[index].sprite.Name()), wanted[index].level);
+    };
+    const std::size_t readers =
+        std::min({MAX_READERS, wanted.size(), static_cast<std::size_t>(std::thread::hardware_concurrency())});
+    std::vector<std::jthread> helpers;
+    try {
+        while (helpers.size() + 1 < readers) helpers.emplace_back(readSome);
+    } catch (const std::system_error& failure) {
+        // This thread reads what no helper takes.
+        Log::Warning("cannot start a thread to read pictures: {}", failure.what());
+    }
+    readSome();
+    helpers.clear();
+    return pictures;
 }
 
 void TextureCache::Upload(Entry& entry, const Picture& picture) {

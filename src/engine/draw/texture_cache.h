@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/draw/sdl.h"
@@ -44,6 +45,7 @@ public:
 private:
     struct Picture;
 
+    static std::vector<std::optional<Picture>> ReadSideBySide(const std::vector<Wanted>& wanted);
     void Upload(Entry& entry, const Picture& picture);
 
     SDL_Renderer& renderer_;
