@@ -18,7 +18,7 @@ constexpr Command COMMANDS[] = {
     {"levels", "[--seed N] [--solve] [WORLD | WORLD/LEVEL]...", CheckLevels},
     {"rounds", "[--seed N]", CheckRounds},
     {"soak", "[--seed N] (--minutes M | --kills N)", Soak},
-    {"bench", "[--seed N]", Bench},
+    {"bench", "[--seed N] [--measure step | frames | draw | memory]", Bench},
     {"challenges", "[--seed N]", CheckChallenges},
     {"gallery", "[--seed N] DIR [WORLD | WORLD/LEVEL | screens | themes | wardrobe]...", WriteGallery},
 };

@@ -9,7 +9,7 @@
 
 namespace varnock {
 
-void PlayInWindow(const std::filesystem::path& dataFolder, const std::function<void()>& afterPicture) {
+void PlayInWindow(const std::filesystem::path& dataFolder, const std::function<void(Window&)>& afterPicture) {
     Random::Seed(std::random_device()());
     Window window("Varnock", Window::FIRST_SIZE);
     Game game(dataFolder);
@@ -18,7 +18,7 @@ void PlayInWindow(const std::filesystem::path& dataFolder, const std::function<v
 
     const auto draw = [&] {
         window.Draw();
-        if (afterPicture) afterPicture();
+        if (afterPicture) afterPicture(window);
     };
     window.Run(game.TheEngine(), [&](float seconds) { game.RunFrame(seconds, draw); });
 }

@@ -100,6 +100,13 @@ void Window::Draw() {
     SDL_RenderPresent(parts_->target.get());
 }
 
+void Window::Finish() {
+    // Reading a pixel back needs the drawing before it done.
+    const SDL_Rect corner{0, 0, 1, 1};
+    Pixel pixel;
+    SDL_RenderReadPixels(parts_->target.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 void Window::PollEvents(Engine& engine) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         PostInput(event);

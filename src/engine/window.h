@@ -25,6 +25,9 @@ public:
     /// no length.
     void Run(Engine& engine, const std::function<void(float seconds)>& frame);
     void Draw();
+    /// Waits until the last picture is really drawn. Showing it on a display does that; without one, pictures
+    /// drawn in software would queue up unseen.
+    void Finish();
 
 private:
     struct Parts;

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <sstream>
 
 #include "app/windowed.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/window.h"
 #include "tools/bench/measures.h"
 #include "tools/commands.h"
 #include "tools/jobs.h"
@@ -35,15 +37,20 @@ Measure::Pair Measured(const std::function<Measure::Pair()>& measure) {
     return pair;
 }
 
-/// Starts a program that lies beside this one. Gives the least time until it printed a number, and that
-/// number.
-Measure::Pair Launch(const std::string& command) {
+using Output = std::unique_ptr<FILE, int (*)(FILE*)>;
+
+/// Starts a program that lies beside this one, and reads what it prints.
+Output Start(const std::string& command) {
     setenv("VARNOCK_PROGRAMS", Content::Root().parent_path().c_str(), 1);
+    return Output(popen(("exec \"$VARNOCK_PROGRAMS\"/" + command).c_str(), "r"), pclose);
+}
+
+/// Gives the least time until the program printed a number, and that number.
+Measure::Pair Launch(const std::string& command) {
     Measure::Pair best{std::numeric_limits<double>::max(), 0};
     for (int launch = 0; launch < LAUNCHES; ++launch) {
         const auto start = std::chrono::steady_clock::now();
-        const std::unique_ptr<FILE, int (*)(FILE*)> output(
-            popen(("exec \"$VARNOCK_PROGRAMS\"/" + command).c_str(), "r"), pclose);
+        const Output output = Start(command);
         if (!output || std::fscanf(output.get(), "%lf", &best.second) != 1)
             throw std::runtime_error(command + " did not start");
         best.first = std::min(
@@ -53,10 +60,22 @@ Measure::Pair Launch(const std::string& command) {
     return best;
 }
 
+/// Runs the program once, and gives the two numbers that it printed last.
+Measure::Pair Launched(const std::string& command) {
+    const Output output = Start(command);
+    Measure::Pair pair;
+    bool found = false;
+    while (output && std::fscanf(output.get(), "%lf %lf", &pair.first, &pair.second) == 2) found = true;
+    if (!found) throw std::runtime_error(command + " gave no measurement");
+    return pair;
+}
+
 /// The game exactly as `varnock` starts it, up to its first picture.
 bool ShowFirstPicture() {
     const TemporaryFolder data;
-    PlayInWindow(data.path, [] {
+    PlayInWindow(data.path, [](Window& window) {
+        // Without a display, nothing else waits for the picture to be drawn.
+        window.Finish();
         std::puts("0");
         std::fflush(stdout);
         Engine::Quit();
@@ -94,13 +113,30 @@ private:
     bool allMet_ = true;
 };
 
+/// One measure in this very process, so that a profiler sees it. Prints its two numbers.
+bool MeasureAlone(const std::string& name, std::uint64_t seed) {
+    const std::map<std::string, std::function<Measure::Pair()>> measures = {
+        {"step", [&] { return Measure::Step(Measure::BusiestLevel(), seed); }},
+        {"frames", [&] { return Measure::Frames(seed); }},
+        {"draw", [&] { return Measure::Draw(Measure::BusiestLevel(), seed); }},
+        {"memory", [&] { return Measure::Memory(seed); }},
+    };
+    const auto measure = measures.find(name);
+    if (measure == measures.end()) throw std::runtime_error("no measure '" + name + "'");
+    const auto [first, second] = measure->second();
+    fmt::print("{} {}\n", first, second);
+    return true;
+}
+
 }  // namespace
 
 bool Bench(Arguments& arguments) {
     if (arguments.Flag("--first-picture")) return ShowFirstPicture();
     const std::uint64_t seed = arguments.Seed();
+    const std::optional<std::string> alone = arguments.Option("--measure");
     arguments.End();
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (alone) return MeasureAlone(*alone, seed);
 
     const Template level(InOwnProcess([] { return Measure::BusiestLevel().Path(); }));
     fmt::print("busiest level: {}\n", level.Path());
@@ -115,7 +151,8 @@ bool Bench(Arguments& arguments) {
     const auto [bareStart, bareKibibytes] = Launch("varnock-bare-window");
     results.Ratio("start_ratio", {Launch("varnock-dev bench --first-picture").first, bareStart}, 2);
 
-    const auto [peak, growth] = Measured([&] { return Measure::Memory(seed); });
+    // A fresh process, as the game's is: a forked one would start with this one's memory.
+    const auto [peak, growth] = Launched(fmt::format("varnock-dev bench --seed {} --measure memory", seed));
     const double bare = bareKibibytes / 1024;
     results.AtMost("extra_memory_mib", peak - bare, 64,
                    fmt::format("{:.0f} MiB over {:.0f} MiB", peak, bare));

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <numeric>
 
+#include "engine/audio/audio_device.h"
 #include "engine/core/display.h"
 #include "engine/core/time.h"
 #include "engine/draw/renderer.h"
@@ -138,16 +139,23 @@ Pair Frames(std::uint64_t seed) {
 Pair Memory(std::uint64_t seed) {
     Window window("", Window::FIRST_SIZE);
     Driver driver({.seed = seed});
+    // With sound, as the game plays.
+    AudioDevice::OpenSpeakers();
     driver.afterFrame.Connect([&] {
-        if (Time::Frame() % FRAMES_PER_PICTURE == 0) window.Draw();
+        if (Time::Frame() % FRAMES_PER_PICTURE != 0) return;
+        window.Draw();
+        // A display would take each picture before the next; nothing else keeps the pictures of a game
+        // that runs faster than real time from piling up.
+        window.Finish();
     });
-    // The same rounds over and over, since each new level's template is rightly kept.
+    // The same rounds over and over, since each new level's template is rightly kept. What a lap keeps is
+    // measured where it ends: the peak would count as growth a moment that merely goes higher once.
     double afterFirstLap = 0;
     for (int lap = 0; lap < MEMORY_LAPS; ++lap) {
         Campaign(driver).PlayThrough(GameMode::FOREST, ROUNDS);
-        if (lap == 0) afterFirstLap = MemoryStatus("VmHWM:");
+        if (lap == 0) afterFirstLap = MemoryStatus("VmRSS:");
     }
-    return {MemoryStatus("VmHWM:"), MemoryStatus("VmHWM:") - afterFirstLap};
+    return {MemoryStatus("VmHWM:"), MemoryStatus("VmRSS:") - afterFirstLap};
 }
 
 }  // namespace varnock::Measure

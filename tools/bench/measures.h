@@ -19,7 +19,8 @@ Pair Step(const Template& level, std::uint64_t seed);
 Pair Draw(const Template& level, std::uint64_t seed);
 /// Over the first 20 rounds: game time over wall time, and the 99.9th percentile of a frame.
 Pair Frames(std::uint64_t seed);
-/// In MiB, with drawing: the peak, and the growth between the 20th and the 100th round played.
+/// In MiB, with drawing: the peak, and what more is resident after the 100th round played than after the
+/// 20th.
 Pair Memory(std::uint64_t seed);
 
 }  // namespace varnock::Measure

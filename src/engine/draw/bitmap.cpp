@@ -37,6 +37,34 @@ bool IsModestJpeg(std::span<const std::uint8_t> bytes) {
     return false;
 }
 
+/// Each new pixel is the average of those it covers. `rowOf(y)` gives the first pixel of the source's row y.
+template <class RowOf>
+Bitmap Averaged(const RowOf& rowOf, int width, int height, int newWidth, int newHeight) {
+    Bitmap result(newWidth, newHeight);
+    for (int y = 0; y < newHeight; ++y) {
+        const int top = y * height / newHeight;
+        const int bottom = std::max(top + 1, (y + 1) * height / newHeight);
+        for (int x = 0; x < newWidth; ++x) {
+            const int left = x * width / newWidth;
+            const int right = std::max(left + 1, (x + 1) * width / newWidth);
+            // Weighted by alpha, so that invisible pixels lend no colour.
+            std::int64_t red = 0, green = 0, blue = 0, alpha = 0;
+            for (int row = top; row < bottom; ++row) {
+                for (const Pixel* pixel = rowOf(row) + left; pixel != rowOf(row) + right; ++pixel) {
+                    red += pixel->r * pixel->a;
+                    green += pixel->g * pixel->a;
+                    blue += pixel->b * pixel->a;
+                    alpha += pixel->a;
+                }
+            }
+            if (alpha == 0) continue;
+            result.At(x, y) =
+                Pixel(red / alpha, green / alpha, blue / alpha, alpha / ((right - left) * (bottom - top)));
+        }
+    }
+    return result;
+}
+
 }  // namespace
 
 sdl::Owned<SDL_Surface> sdl::View(const Bitmap& bitmap) {
@@ -78,29 +106,14 @@ std::vector<std::uint8_t> Bitmap::EncodePng() const {
 }
 
 Bitmap Bitmap::Resized(int newWidth, int newHeight) const {
-    Bitmap result(newWidth, newHeight);
-    for (int y = 0; y < newHeight; ++y) {
-        const int top = y * height / newHeight;
-        const int bottom = std::max(top + 1, (y + 1) * height / newHeight);
-        for (int x = 0; x < newWidth; ++x) {
-            const int left = x * width / newWidth;
-            const int right = std::max(left + 1, (x + 1) * width / newWidth);
-            // Weighted by alpha, so that invisible pixels lend no colour.
-            std::int64_t red = 0, green = 0, blue = 0, alpha = 0;
-            for (int row = top; row < bottom; ++row) {
-                for (const Pixel* pixel = &At(left, row); pixel != &At(left, row) + (right - left); ++pixel) {
-                    red += pixel->r * pixel->a;
-                    green += pixel->g * pixel->a;
-                    blue += pixel->b * pixel->a;
-                    alpha += pixel->a;
-                }
-            }
-            if (alpha == 0) continue;
-            result.At(x, y) =
-                Pixel(red / alpha, green / alpha, blue / alpha, alpha / ((right - left) * (bottom - top)));
-        }
-    }
-    return result;
+    return Averaged([this](int y) { return &At(0, y); }, width, height, newWidth, newHeight);
+}
+
+Bitmap sdl::Resized(const SDL_Surface& rgba, int newWidth, int newHeight) {
+    const auto rowOf = [&](int y) {
+        return reinterpret_cast<const Pixel*>(static_cast<const char*>(rgba.pixels) + y * rgba.pitch);
+    };
+    return Averaged(rowOf, rgba.w, rgba.h, newWidth, newHeight);
 }
 
 }  // namespace varnock

@@ -34,9 +34,10 @@ Pixel ToPixel(Color color) {
     return Pixel(glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-/// Plain filtering shimmers below half size, so smaller pictures come from a smaller texture.
+/// Plain filtering shimmers below half size, so smaller pictures come from a smaller texture. That counts the
+/// picture's own pixels: one baked at a higher density is halved sooner, and costs no more than it shows.
 int Halvings(const Quad& quad, Vec2 pixels) {
-    const Vec2 zoom = pixels / (quad.part.Size() * quad.sprite.Size());
+    const Vec2 zoom = pixels / (quad.part.Size() * Vec2(quad.sprite.PixelSize()));
     const float halvings = -std::log2(std::max(zoom.x, zoom.y));
     return quad.isPiece ? 0 : static_cast<int>(glm::clamp(halvings, 0.0f, static_cast<float>(MAX_HALVINGS)));
 }
@@ -63,6 +64,16 @@ Renderer::~Renderer() {
 
 void Renderer::DrawScene() {
     const DrawList list = DrawList::OfScene();
+    Draw(list);
+    // Pictures that are shown for the first time are read together, and then the frame is drawn again.
+    if (!unread_.empty()) {
+        textures_.Read(std::exchange(unread_, {}));
+        Draw(list);
+    }
+    textures_.EndFrame();
+}
+
+void Renderer::Draw(const DrawList& list) {
     SDL_RenderSetClipRect(&target_, nullptr);
     SDL_SetRenderDrawColor(&target_, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(&target_);
@@ -70,7 +81,6 @@ void Renderer::DrawScene() {
 
     for (const Camera* camera : list.cameras) DrawCamera(*camera, list);
     DrawInterface(nullptr, list);
-    textures_.EndFrame();
 }
 
 void Renderer::DrawCamera(const Camera& camera, const DrawList& list) {
@@ -121,7 +131,15 @@ void Renderer::Paint(const Quad& quad) {
         !Rect::Around(pose_.PictureToWorld(quad.box.Centre()), reach).Overlaps(clip_))
         return;
 
-    const TextureCache::Entry& entry = textures_.Get(quad.sprite, Halvings(quad, size));
+    const int level = Halvings(quad, size);
+    const auto isThis = [&](const TextureCache::Wanted& wanted) {
+        return wanted.sprite == quad.sprite && wanted.level == level;
+    };
+    if (textures_.IsUnread(quad.sprite, level) && std::ranges::none_of(unread_, isThis))
+        unread_.push_back({quad.sprite, level});
+    // Once one picture is missing, the frame is drawn again anyway.
+    if (!unread_.empty()) return;
+    const TextureCache::Entry& entry = textures_.Get(quad.sprite, level);
     const Rect wanted = Rounded({quad.part.min * entry.size, quad.part.max * entry.size});
     const Rect shown = wanted.Intersection(entry.kept);
     if (!entry.texture || shown.Size().x <= 0 || shown.Size().y <= 0) return;

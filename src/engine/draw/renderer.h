@@ -16,6 +16,7 @@ public:
     Bitmap Capture(float scale);
 
 private:
+    void Draw(const DrawList& list);
     void DrawCamera(const Camera& camera, const DrawList& list);
     void DrawInterface(const Camera* camera, const DrawList& list);
     /// `onScreen` is the graphic's pose in pixels.
@@ -28,6 +29,8 @@ private:
 
     SDL_Renderer& target_;
     TextureCache textures_;
+    /// What this frame has found missing so far.
+    std::vector<TextureCache::Wanted> unread_;
     bool wholePixelsOnly_ = false;
 
     // What the quads being painted belong to.

@@ -26,5 +26,7 @@ Owned<SDL_Surface> View(const Bitmap& bitmap);
 Owned<SDL_Surface> ReadBaked(const std::string& name);
 /// Empty for a null surface.
 Bitmap ToBitmap(SDL_Surface* surface);
+/// As `Bitmap::Resized`, from a surface in the layout of a Bitmap, without copying it first.
+Bitmap Resized(const SDL_Surface& rgba, int newWidth, int newHeight);
 
 }  // namespace varnock::sdl

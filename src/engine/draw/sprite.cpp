@@ -19,7 +19,7 @@ struct Sprite::Index : std::unordered_map<std::string, Sprite> {
         Vec2 pivot;
         Slices& slices = data.slices;
         while (file >> data.name >> size.x >> size.y >> pivot.x >> pivot.y >> slices.left >> slices.top >>
-               slices.right >> slices.bottom) {
+               slices.right >> slices.bottom >> data.pixelSize.x >> data.pixelSize.y) {
             data.box = {-pivot, size - pivot};
             emplace(data.name, Sprite(data));
         }
@@ -49,7 +49,8 @@ bool Sprite::Exists(const std::string& name) {
 
 Sprite Sprite::FromBitmap(Bitmap bitmap) {
     const Rect box = Rect::Around({}, Vec2(bitmap.width, bitmap.height));
-    return Sprite({.box = box, .bitmap = std::move(bitmap)});
+    const glm::ivec2 pixelSize(bitmap.width, bitmap.height);
+    return Sprite({.box = box, .pixelSize = pixelSize, .bitmap = std::move(bitmap)});
 }
 
 const Sprite::Data& Sprite::Get() const {

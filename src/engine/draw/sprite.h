@@ -34,6 +34,8 @@ public:
     /// Its extent around the pivot.
     Rect Box() const { return Get().box; }
     Slices Borders() const { return Get().slices; }
+    /// The size of its picture; more than `Size` for a sprite baked at a higher density.
+    glm::ivec2 PixelSize() const { return Get().pixelSize; }
     /// Different for every sprite ever made.
     std::uint64_t Id() const { return Get().id; }
     Bitmap Pixels() const;
@@ -44,6 +46,7 @@ private:
         std::string name;
         Rect box;
         Slices slices;
+        glm::ivec2 pixelSize{};
         Bitmap bitmap;
     };
     struct Index;

@@ -3,7 +3,12 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
+#include <optional>
+#include <system_error>
+#include <thread>
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 
 namespace varnock {
@@ -13,6 +18,8 @@ namespace {
 constexpr double BAKED_IDLE_SECONDS = 20;
 constexpr double MADE_IDLE_SECONDS = 1;
 constexpr double SWEEP_SECONDS = 2;
+/// Reading pictures is most of what a new screen costs, and a few threads share it well.
+constexpr std::size_t MAX_READERS = 8;
 
 std::span<Pixel> RowOf(SDL_Surface& picture, int y) {
     return {reinterpret_cast<Pixel*>(static_cast<char*>(picture.pixels) + y * picture.pitch),
@@ -60,7 +67,32 @@ bool BleedEdges(SDL_Surface& picture, const SDL_Rect& part) {
     return isOpaque;
 }
 
+/// Straight from the picture, without a copy of it at full size.
+Bitmap Halved(const SDL_Surface& picture, int level) {
+    return sdl::Resized(picture, std::max(picture.w >> level, 1), std::max(picture.h >> level, 1));
+}
+
 }  // namespace
+
+/// A picture made ready for its texture, which needs no renderer and so can be made on any thread.
+struct TextureCache::Picture {
+    sdl::Owned<SDL_Surface> surface;
+    /// The pixels of a halved one, which `surface` shows.
+    Bitmap halved;
+    SDL_Rect part{};
+    bool isOpaque = false;
+
+    Picture(const Picture&) = delete;
+    explicit Picture(sdl::Owned<SDL_Surface> read, int level = 0) : surface(std::move(read)) {
+        if (!surface) return;
+        if (level > 0) {
+            halved = Halved(*surface, level);
+            surface = sdl::View(halved);
+        }
+        part = VisiblePart(*surface);
+        if (!SDL_RectEmpty(&part)) isOpaque = BleedEdges(*surface, part);
+    }
+};
 
 const TextureCache::Entry& TextureCache::Get(const Sprite& sprite, int level) {
     const auto [place, isNew] = entries_.try_emplace({sprite.Id(), level});
@@ -69,28 +101,70 @@ const TextureCache::Entry& TextureCache::Get(const Sprite& sprite, int level) {
     if (!isNew) return entry;
 
     entry.isBaked = !sprite.Name().empty();
-    // The large pictures take this way, which makes no copy of them.
-    if (entry.isBaked && level == 0) {
-        if (const auto picture = sdl::ReadBaked(sprite.Name())) Upload(entry, *picture);
+    if (entry.isBaked) {
+        Upload(entry, Picture(sdl::ReadBaked(sprite.Name()), level));
         return entry;
     }
     Bitmap bitmap = sprite.Pixels();
     if (bitmap.pixels.empty()) return entry;
-    if (level > 0)
-        bitmap = bitmap.Resized(std::max(bitmap.width >> level, 1), std::max(bitmap.height >> level, 1));
-    Upload(entry, *sdl::View(bitmap));
+    if (level > 0) bitmap = Halved(*sdl::View(bitmap), level);
+    Upload(entry, Picture(sdl::View(bitmap)));
     return entry;
 }
 
-void TextureCache::Upload(Entry& entry, SDL_Surface& picture) {
-    const SDL_Rect part = VisiblePart(picture);
-    if (SDL_RectEmpty(&part)) return;
-    entry.isOpaque = BleedEdges(picture, part);
-    entry.size = {picture.w, picture.h};
-    entry.kept = {{part.x, picture.h - part.y - part.h}, {part.x + part.w, picture.h - part.y}};
+bool TextureCache::IsUnread(const Sprite& sprite, int level) const {
+    return !sprite.Name().empty() && !entries_.contains({sprite.Id(), level});
+}
+
+void TextureCache::Read(std::vector<Wanted> wanted) {
+    // The largest first, so that none of them is begun last.
+    std::ranges::sort(wanted, std::greater(), [](const Wanted& one) {
+        const glm::ivec2 size = one.sprite.PixelSize();
+        return static_cast<long>(size.x) * size.y;
+    });
+    std::vector<std::optional<Picture>> pictures = ReadSideBySide(wanted);
+    // Textures belong to the renderer's thread.
+    for (std::size_t index = 0; index < wanted.size(); ++index) {
+        const auto [place, isNew] = entries_.try_emplace({wanted[index].sprite.Id(), wanted[index].level});
+        place->second.lastDrawn = Time::RealNow();
+        place->second.isBaked = true;
+        if (isNew) Upload(place->second, *pictures[index]);
+        pictures[index].reset();
+    }
+}
+
+std::vector<std::optional<TextureCache::Picture>> TextureCache::ReadSideBySide(
+    const std::vector<Wanted>& wanted) {
+    std::vector<std::optional<Picture>> pictures(wanted.size());
+    std::atomic<std::size_t> next = 0;
+    const auto readSome = [&] {
+        for (std::size_t index; (index = next++) < wanted.size();)
+            pictures[index].emplace(sdl::ReadBaked(wanted[index].sprite.Name()), wanted[index].level);
+    };
+    const std::size_t readers =
+        std::min({MAX_READERS, wanted.size(), static_cast<std::size_t>(std::thread::hardware_concurrency())});
+    std::vector<std::jthread> helpers;
+    try {
+        while (helpers.size() + 1 < readers) helpers.emplace_back(readSome);
+    } catch (const std::system_error& failure) {
+        // This thread reads what no helper takes.
+        Log::Warning("cannot start a thread to read pictures: {}", failure.what());
+    }
+    readSome();
+    helpers.clear();
+    return pictures;
+}
+
+void TextureCache::Upload(Entry& entry, const Picture& picture) {
+    if (!picture.surface || SDL_RectEmpty(&picture.part)) return;
+    SDL_Surface& surface = *picture.surface;
+    const SDL_Rect& part = picture.part;
+    entry.isOpaque = picture.isOpaque;
+    entry.size = {surface.w, surface.h};
+    entry.kept = {{part.x, surface.h - part.y - part.h}, {part.x + part.w, surface.h - part.y}};
     entry.texture.reset(
         SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, part.w, part.h));
-    SDL_UpdateTexture(entry.texture.get(), nullptr, &RowOf(picture, part.y)[part.x], picture.pitch);
+    SDL_UpdateTexture(entry.texture.get(), nullptr, &RowOf(surface, part.y)[part.x], surface.pitch);
     SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "engine/draw/sdl.h"
 #include "engine/draw/sprite.h"
@@ -25,13 +27,26 @@ public:
 
     explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
 
+    struct Wanted {
+        Sprite sprite;
+        int level = 0;
+    };
+
     /// The sprite halved `level` times.
     const Entry& Get(const Sprite& sprite, int level);
+    /// Whether getting it would read a baked picture from disk.
+    bool IsUnread(const Sprite& sprite, int level) const;
+    /// Reads those baked pictures side by side, so that a screen full of new ones waits for the slowest
+    /// alone.
+    void Read(std::vector<Wanted> wanted);
     /// Drops what has not been drawn for a while.
     void EndFrame();
 
 private:
-    void Upload(Entry& entry, SDL_Surface& picture);
+    struct Picture;
+
+    static std::vector<std::optional<Picture>> ReadSideBySide(const std::vector<Wanted>& wanted);
+    void Upload(Entry& entry, const Picture& picture);
 
     SDL_Renderer& renderer_;
     std::map<std::pair<std::uint64_t, int>, Entry> entries_;
