@@ -1,6 +1,7 @@
 #include "engine/draw/renderer.h"
 
 #include <array>
+#include <tuple>
 
 #include "engine/core/display.h"
 #include "engine/draw/capture.h"
@@ -13,6 +14,8 @@ constexpr int MAX_HALVINGS = 3;
 /// Turned pieces can't be aligned to pixels, so they overlap by this much instead.
 constexpr float PIECE_OVERLAP = 1;
 constexpr float EDGE_NUDGE = 0.0371f;
+/// Where a cover's edge may err, in the target's pixels, when clipping boxes are scaled and then rounded.
+constexpr float ROUNDING_MARGIN = 2;
 constexpr std::array BLEND_MODES = {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD, SDL_BLENDMODE_MUL};
 
 /// SDL counts rows from the top.
@@ -74,13 +77,19 @@ void Renderer::DrawScene() {
 }
 
 void Renderer::Draw(const DrawList& list) {
-    SDL_RenderSetClipRect(&target_, nullptr);
-    SDL_SetRenderDrawColor(&target_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(&target_);
+    float scaleX = 1;
+    float scaleY = 1;
+    SDL_RenderGetScale(&target_, &scaleX, &scaleY);
+    renderScale_ = std::min(scaleX, scaleY);
+    calls_.Clear();
     clip_ = {};
+    Fill({{}, Display::Size()}, Color(0, 0, 0, 1));
 
     for (const Camera* camera : list.cameras) DrawCamera(*camera, list);
     DrawInterface(nullptr, list);
+    // A frame that misses pictures is drawn again once they are read.
+    if (unread_.empty())
+        calls_.Submit(target_, {static_cast<int>(Display::Size().x), static_cast<int>(Display::Size().y)});
 }
 
 void Renderer::DrawCamera(const Camera& camera, const DrawList& list) {
@@ -145,24 +154,23 @@ void Renderer::Paint(const Quad& quad) {
     if (!entry.texture || shown.Size().x <= 0 || shown.Size().y <= 0) return;
 
     const Pixel tint = ToPixel(quad.color * Color(1, 1, 1, alpha_));
-    const bool covers =
-        entry.isOpaque && tint.a == SDL_ALPHA_OPAQUE && blend_ == Blend::normal && reach == size;
-    SDL_SetTextureColorMod(entry.texture.get(), tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(entry.texture.get(), tint.a);
-    SDL_SetTextureBlendMode(entry.texture.get(),
-                            covers ? SDL_BLENDMODE_NONE : BLEND_MODES[static_cast<int>(blend_)]);
+    const bool canCover = tint.a == SDL_ALPHA_OPAQUE && blend_ == Blend::normal && reach == size;
+    const DrawCall call{
+        .texture = entry.texture.get(),
+        .part = ToSdlPixels({shown.min - entry.kept.min, shown.max - entry.kept.min}, entry.kept.Size().y),
+        .blend = canCover && entry.isOpaque ? SDL_BLENDMODE_NONE : BLEND_MODES[static_cast<int>(blend_)],
+        .tint = tint};
 
     // The box shrinks to the part that the texture has.
     const Vec2 unitsPerPixel = quad.box.Size() / wanted.Size();
     const Vec2 shift = (shown.Centre() - wanted.Centre()) * unitsPerPixel * Vec2(quad.flipX ? -1 : 1, 1);
     const Rect box =
         Rect::Around(quad.box.Centre() + Rotated(shift, quad.rotation), shown.Size() * unitsPerPixel);
-    Copy(*entry.texture,
-         ToSdlPixels({shown.min - entry.kept.min, shown.max - entry.kept.min}, entry.kept.Size().y), box,
-         quad);
+    Copy(call, box, quad, canCover ? entry.opaqueRows : TextureCache::Rows{},
+         static_cast<int>(entry.kept.Size().y));
 }
 
-void Renderer::Copy(SDL_Texture& texture, const SDL_Rect& part, const Rect& box, const Quad& quad) {
+void Renderer::Copy(DrawCall call, const Rect& box, const Quad& quad, TextureCache::Rows opaque, int rows) {
     const float angle =
         std::fmod(pose_.rotation + (pose_.IsMirrored() ? -quad.rotation : quad.rotation), 360.0f);
     const float overlap = quad.isPiece && angle != 0 ? PIECE_OVERLAP : 0;
@@ -172,26 +180,49 @@ void Renderer::Copy(SDL_Texture& texture, const SDL_Rect& part, const Rect& box,
     if (wholePixelsOnly_ || (quad.isPiece && angle == 0))
         pixels = Rounded({pixels.min + EDGE_NUDGE, pixels.max + EDGE_NUDGE});
 
-    const SDL_FRect place = ToSdl(pixels, Display::Size().y);
-    const int flip = ((pose_.scale.x < 0) != quad.flipX ? SDL_FLIP_HORIZONTAL : 0) |
-                     (pose_.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-    if (place.w <= 0 || place.h <= 0) return;
-    SDL_RenderCopyExF(&target_, &texture, &part, &place, -angle, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    call.place = ToSdl(pixels, Display::Size().y);
+    call.flip = static_cast<SDL_RendererFlip>(((pose_.scale.x < 0) != quad.flipX ? SDL_FLIP_HORIZONTAL : 0) |
+                                              (pose_.scale.y < 0 ? SDL_FLIP_VERTICAL : 0));
+    if (call.place.w <= 0 || call.place.h <= 0) return;
+    call.angle = -angle;
+    call.clip = clipPixels_;
+    if (angle == 0) call.covers = Covered(call, opaque, rows);
+    calls_.Add(call);
+}
+
+SDL_Rect Renderer::Covered(const DrawCall& call, TextureCache::Rows opaque, int rows) const {
+    const int first = std::max(opaque.first, call.part.y);
+    const int end = std::min(opaque.end, call.part.y + call.part.h);
+    if (end <= first) return {};
+    const SDL_FRect& place = call.place;
+    const float perRow = place.h / static_cast<float>(call.part.h);
+    // Filtering mixes in the next row, except at the texture's own edge, which it repeats.
+    float top = static_cast<float>(first - call.part.y) * perRow + (first > 0 ? perRow : 0);
+    float bottom = static_cast<float>(end - call.part.y) * perRow - (end < rows ? perRow : 0);
+    if ((call.flip & SDL_FLIP_VERTICAL) != 0)
+        std::tie(top, bottom) = std::pair(place.h - bottom, place.h - top);
+
+    // At full size, clipping is exact to the pixel. Beyond the target's edges there is nothing that rounding
+    // could uncover.
+    const float margin = renderScale_ == 1 ? 0 : ROUNDING_MARGIN / renderScale_;
+    const Vec2 size = Display::Size();
+    const float left = place.x <= 0 ? 0 : std::ceil(place.x + margin);
+    const float right = place.x + place.w >= size.x ? size.x : std::floor(place.x + place.w - margin);
+    const float upper = place.y + top <= 0 ? 0 : std::ceil(place.y + top + margin);
+    const float lower = place.y + bottom >= size.y ? size.y : std::floor(place.y + bottom - margin);
+    if (right <= left || lower <= upper) return {};
+    return {static_cast<int>(left), static_cast<int>(upper), static_cast<int>(right - left),
+            static_cast<int>(lower - upper)};
 }
 
 void Renderer::SetClip(const Rect& pixels) {
     if (pixels == std::exchange(clip_, pixels)) return;
-    const SDL_Rect clip = ToSdlPixels(pixels, Display::Size().y);
-    SDL_RenderSetClipRect(&target_, &clip);
+    clipPixels_ = ToSdlPixels(pixels, Display::Size().y);
 }
 
 void Renderer::Fill(const Rect& pixels, Color color) {
     SetClip(pixels);
-    const Pixel fill = ToPixel(color);
-    SDL_SetRenderDrawColor(&target_, fill.r, fill.g, fill.b, SDL_ALPHA_OPAQUE);
-    // Clearing is far quicker than drawing, but knows no clipping.
-    pixels == Rect{{}, Display::Size()} ? SDL_RenderClear(&target_) : SDL_RenderFillRect(&target_, nullptr);
+    calls_.Add({.tint = ToPixel(color), .clip = clipPixels_, .covers = clipPixels_});
 }
 
 Bitmap Renderer::Capture(float scale) {

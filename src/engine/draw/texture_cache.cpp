@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <optional>
+#include <span>
 #include <system_error>
 #include <thread>
 
@@ -48,15 +49,13 @@ SDL_Rect VisiblePart(SDL_Surface& picture) {
 }
 
 /// Gives invisible pixels a visible neighbour's colour, or filtering would draw a dark fringe around every
-/// shape. Answers whether all pixels are opaque.
-bool BleedEdges(SDL_Surface& picture, const SDL_Rect& part) {
-    bool isOpaque = true;
+/// shape.
+void BleedEdges(SDL_Surface& picture, const SDL_Rect& part) {
     for (int y = part.y; y < part.y + part.h; ++y) {
         Pixel* const row = RowOf(picture, y).data();
         const Pixel* const above = RowOf(picture, std::max(y - 1, 0)).data();
         const Pixel* const below = RowOf(picture, std::min(y + 1, picture.h - 1)).data();
         for (int x = part.x; x < part.x + part.w; ++x) {
-            isOpaque = isOpaque && row[x].a == SDL_ALPHA_OPAQUE;
             if (row[x].a != 0) continue;
             for (const Pixel* neighbour :
                  {above + x, below + x, above + std::max(x - 1, 0), below + std::min(x + 1, picture.w - 1)}) {
@@ -64,7 +63,25 @@ bool BleedEdges(SDL_Surface& picture, const SDL_Rect& part) {
             }
         }
     }
-    return isOpaque;
+}
+
+bool IsOpaque(const Pixel& pixel) {
+    return pixel.a == SDL_ALPHA_OPAQUE;
+}
+
+/// The longest run of the part's rows that are opaque all across, counted from the part's top.
+TextureCache::Rows OpaqueRows(SDL_Surface& picture, const SDL_Rect& part) {
+    TextureCache::Rows longest;
+    int first = 0;
+    for (int y = 0; y < part.h; ++y) {
+        const std::span<Pixel> row = RowOf(picture, part.y + y).subspan(part.x, part.w);
+        if (!std::ranges::all_of(row, IsOpaque)) {
+            first = y + 1;
+        } else if (y + 1 - first > longest.end - longest.first) {
+            longest = {first, y + 1};
+        }
+    }
+    return longest;
 }
 
 /// Straight from the picture, without a copy of it at full size.
@@ -80,7 +97,7 @@ struct TextureCache::Picture {
     /// The pixels of a halved one, which `surface` shows.
     Bitmap halved;
     SDL_Rect part{};
-    bool isOpaque = false;
+    Rows opaqueRows;
 
     Picture(const Picture&) = delete;
     explicit Picture(sdl::Owned<SDL_Surface> read, int level = 0) : surface(std::move(read)) {
@@ -90,7 +107,9 @@ struct TextureCache::Picture {
             surface = sdl::View(halved);
         }
         part = VisiblePart(*surface);
-        if (!SDL_RectEmpty(&part)) isOpaque = BleedEdges(*surface, part);
+        if (SDL_RectEmpty(&part)) return;
+        BleedEdges(*surface, part);
+        opaqueRows = OpaqueRows(*surface, part);
     }
 };
 
@@ -159,7 +178,8 @@ void TextureCache::Upload(Entry& entry, const Picture& picture) {
     if (!picture.surface || SDL_RectEmpty(&picture.part)) return;
     SDL_Surface& surface = *picture.surface;
     const SDL_Rect& part = picture.part;
-    entry.isOpaque = picture.isOpaque;
+    entry.opaqueRows = picture.opaqueRows;
+    entry.isOpaque = picture.opaqueRows == Rows{0, part.h};
     entry.size = {surface.w, surface.h};
     entry.kept = {{part.x, surface.h - part.y - part.h}, {part.x + part.w, surface.h - part.y}};
     entry.texture.reset(

@@ -12,6 +12,13 @@ namespace varnock {
 /// One renderer's textures of the sprites that were drawn lately.
 class TextureCache {
 public:
+    /// Rows of a texture, counted from its top.
+    struct Rows {
+        int first = 0;
+        int end = 0;
+        bool operator==(const Rows&) const = default;
+    };
+
     struct Entry {
         /// Null when the sprite cannot be read or has nothing to show.
         sdl::Owned<SDL_Texture> texture;
@@ -20,6 +27,8 @@ public:
         /// The pixels that the texture holds, from the bottom left. Empty margins cost neither memory nor
         /// drawing.
         Rect kept;
+        /// The longest run of rows that are opaque all across.
+        Rows opaqueRows;
         bool isOpaque = false;
         bool isBaked = false;
         double lastDrawn = 0;
