@@ -1,5 +1,8 @@
+#include <array>
 #include <fstream>
+#include <limits>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -132,6 +135,33 @@ TEST_F(ShippedContent, EverySpriteClipAndTextThatTheCodeNamesIsThere) {
         EXPECT_TRUE(Template(fmt::format("Bows_Arrows/bow_{}", bow)).Exists()) << bow;
         EXPECT_TRUE(Template(fmt::format("Bows_Arrows/arrow_{}", bow)).Exists()) << bow;
     }
+}
+
+/// The width and height in a PNG file's header, or nothing when it is not there.
+std::optional<glm::ivec2> PngSize(const std::filesystem::path& file) {
+    std::ifstream png(file, std::ios::binary);
+    std::array<unsigned char, 24> header{};
+    if (!png.read(reinterpret_cast<char*>(header.data()), header.size())) return std::nullopt;
+    const auto at = [&](int offset) {
+        return header[offset] << 24 | header[offset + 1] << 16 | header[offset + 2] << 8 | header[offset + 3];
+    };
+    return glm::ivec2(at(16), at(20));
+}
+
+TEST_F(ShippedContent, EachLargeSpriteHasItsSmallerPicturesBaked) {
+    std::ifstream index(Content::Path("sprites/index.txt"));
+    int large = 0;
+    for (std::string name; index >> name; index.ignore(std::numeric_limits<std::streamsize>::max(), '\n')) {
+        const Sprite sprite = Sprite::Load(name);
+        large += sprite.SmallerLevels() > 0;
+        for (int level = 1; level <= sprite.SmallerLevels(); ++level) {
+            const auto size = PngSize(Content::Path(fmt::format("sprites/{}@{}.png", name, level)));
+            ASSERT_TRUE(size) << name << "@" << level;
+            const Vec2 expected = Vec2(sprite.PixelSize()) * static_cast<float>(std::exp2(-level / 2.0));
+            EXPECT_LE(glm::distance(Vec2(*size), expected), 1.5f) << name << "@" << level;
+        }
+    }
+    EXPECT_GT(large, 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "engine/audio/audio_device.h"
+#include "engine/core/display.h"
 #include "engine/core/random.h"
 #include "engine/window.h"
 
@@ -11,10 +12,14 @@ namespace varnock {
 
 void PlayInWindow(const std::filesystem::path& dataFolder, const std::function<void(Window&)>& afterPicture) {
     Random::Seed(std::random_device()());
-    Window window("Varnock", Window::FIRST_SIZE);
+    // Finding the speakers and opening the window each take a few frames' time; the first frame needs
+    // neither, so it is made and its pictures are read meanwhile.
+    AudioDevice::OpenSpeakersSoon();
+    Display::SetSize(Window::FIRST_SIZE);
     Game game(dataFolder);
+    game.RunFrame(0, Window::ReadPicturesAhead);
+    Window window("Varnock", Window::FIRST_SIZE);
     window.SetIcon(Sprite::Load("ui/window_icon"));
-    AudioDevice::OpenSpeakers();
 
     const auto draw = [&] {
         window.Draw();

@@ -81,6 +81,10 @@ void Window::SetIcon(const Sprite& icon) {
     SDL_SetWindowIcon(parts_->window.get(), sdl::View(pixels).get());
 }
 
+void Window::ReadPicturesAhead() {
+    Renderer::ReadAhead();
+}
+
 void Window::Run(Engine& engine, const std::function<void(float seconds)>& frame) {
     Clock::time_point last = Clock::now();
     for (Clock::time_point due = last; PollEvents(engine), !Engine::IsQuitting();) {

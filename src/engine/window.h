@@ -19,6 +19,8 @@ public:
     ~Window();
 
     void SetIcon(const Sprite& icon);
+    /// Begins reading the pictures that the scene shows now, while a window opens.
+    static void ReadPicturesAhead();
 
     /// Calls `frame` with the real time since the last call, 60 times a second, until the window is closed,
     /// the process is told to end or the game quits. While minimised, the game is paused and gets frames of

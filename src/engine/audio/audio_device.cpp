@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <future>
 
 #include "engine/core/log.h"
 
@@ -15,13 +16,25 @@ namespace {
 
 ALCdevice* device = nullptr;
 ALCcontext* context = nullptr;
+/// The speakers being found on a thread of their own.
+std::future<void> opening;
+
+void WaitForOpening() {
+    if (opening.valid()) opening.get();
+}
+
+void Release() {
+    if (context) alcMakeContextCurrent(nullptr);
+    if (context) alcDestroyContext(std::exchange(context, nullptr));
+    if (device) alcCloseDevice(std::exchange(device, nullptr));
+}
 
 void Open(ALCdevice* opened, const ALCint* attributes) {
     device = opened;
     context = device ? alcCreateContext(device, attributes) : nullptr;
     if (context && alcMakeContextCurrent(context)) return;
     Log::Info("no audio device; running silently");
-    Close();
+    Release();
 }
 
 /// On a machine without sound, the libraries fill the terminal with complaints while they look for a device.
@@ -43,6 +56,11 @@ void OpenSpeakers() {
     Open(OpenQuietly(), nullptr);
 }
 
+void OpenSpeakersSoon() {
+    Close();
+    opening = std::async(std::launch::async, [] { Open(OpenQuietly(), nullptr); });
+}
+
 void OpenLoopback() {
     Close();
     const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT,
@@ -56,12 +74,12 @@ void OpenLoopback() {
 }
 
 void Close() {
-    if (context) alcMakeContextCurrent(nullptr);
-    if (context) alcDestroyContext(std::exchange(context, nullptr));
-    if (device) alcCloseDevice(std::exchange(device, nullptr));
+    WaitForOpening();
+    Release();
 }
 
 bool IsOpen() {
+    WaitForOpening();
     return context != nullptr;
 }
 

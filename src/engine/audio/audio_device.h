@@ -9,6 +9,9 @@ namespace varnock::AudioDevice {
 inline constexpr int LOOPBACK_RATE = 44100;
 
 void OpenSpeakers();
+/// Opens the speakers on a thread of its own, since finding them takes as long as a few frames. Whatever
+/// needs them next waits until they are open.
+void OpenSpeakersSoon();
 /// Mixes into memory instead, for `Listen`.
 void OpenLoopback();
 void Close();

@@ -10,7 +10,8 @@
 namespace varnock {
 namespace {
 
-constexpr int MAX_HALVINGS = 3;
+/// Three octaves, in half octaves.
+constexpr float MAX_SHRINKING = 6;
 /// Turned pieces can't be aligned to pixels, so they overlap by this much instead.
 constexpr float PIECE_OVERLAP = 1;
 constexpr float EDGE_NUDGE = 0.0371f;
@@ -37,12 +38,13 @@ Pixel ToPixel(Color color) {
     return Pixel(glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-/// Plain filtering shimmers below half size, so smaller pictures come from a smaller texture. That counts the
-/// picture's own pixels: one baked at a higher density is halved sooner, and costs no more than it shows.
-int Halvings(const Quad& quad, Vec2 pixels) {
+/// Plain filtering shimmers below half size, so smaller pictures come from a smaller texture, in steps of
+/// half an octave: a texture has at most twice the pixels that it shows, which keeps memory low where there
+/// is no graphics card. That counts the picture's own pixels: one baked at a higher density is shrunk sooner.
+int Shrinking(const Quad& quad, Vec2 pixels) {
     const Vec2 zoom = pixels / (quad.part.Size() * Vec2(quad.sprite.PixelSize()));
-    const float halvings = -std::log2(std::max(zoom.x, zoom.y));
-    return quad.isPiece ? 0 : static_cast<int>(glm::clamp(halvings, 0.0f, static_cast<float>(MAX_HALVINGS)));
+    const float steps = -2 * std::log2(std::max(zoom.x, zoom.y));
+    return quad.isPiece ? 0 : static_cast<int>(glm::clamp(steps, 0.0f, MAX_SHRINKING));
 }
 
 [[noreturn]] void FailOffScreen() {
@@ -74,6 +76,17 @@ void Renderer::DrawScene() {
         Draw(list);
     }
     textures_.EndFrame();
+}
+
+void Renderer::ReadAhead() {
+    const sdl::Owned<SDL_Surface> nowhere(
+        SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
+    const sdl::Owned<SDL_Renderer> software(SDL_CreateSoftwareRenderer(nowhere.get()));
+    if (!software) return;
+    // Drawing while no picture is read only finds out which are missing.
+    Renderer finder(*software);
+    finder.Draw(DrawList::OfScene());
+    TextureCache::ReadAhead(std::move(finder.unread_));
 }
 
 void Renderer::Draw(const DrawList& list) {
@@ -140,17 +153,15 @@ void Renderer::Paint(const Quad& quad) {
         !Rect::Around(pose_.PictureToWorld(quad.box.Centre()), reach).Overlaps(clip_))
         return;
 
-    const int level = Halvings(quad, size);
-    const auto isThis = [&](const TextureCache::Wanted& wanted) {
-        return wanted.sprite == quad.sprite && wanted.level == level;
-    };
-    if (textures_.IsUnread(quad.sprite, level) && std::ranges::none_of(unread_, isThis))
-        unread_.push_back({quad.sprite, level});
+    const int level = Shrinking(quad, size);
+    const TextureCache::Wanted wanted{quad.sprite, level};
+    if (textures_.IsUnread(quad.sprite, level) && std::ranges::find(unread_, wanted) == unread_.end())
+        unread_.push_back(wanted);
     // Once one picture is missing, the frame is drawn again anyway.
     if (!unread_.empty()) return;
     const TextureCache::Entry& entry = textures_.Get(quad.sprite, level);
-    const Rect wanted = Rounded({quad.part.min * entry.size, quad.part.max * entry.size});
-    const Rect shown = wanted.Intersection(entry.kept);
+    const Rect asked = Rounded({quad.part.min * entry.size, quad.part.max * entry.size});
+    const Rect shown = asked.Intersection(entry.kept);
     if (!entry.texture || shown.Size().x <= 0 || shown.Size().y <= 0) return;
 
     const Pixel tint = ToPixel(quad.color * Color(1, 1, 1, alpha_));
@@ -162,8 +173,8 @@ void Renderer::Paint(const Quad& quad) {
         .tint = tint};
 
     // The box shrinks to the part that the texture has.
-    const Vec2 unitsPerPixel = quad.box.Size() / wanted.Size();
-    const Vec2 shift = (shown.Centre() - wanted.Centre()) * unitsPerPixel * Vec2(quad.flipX ? -1 : 1, 1);
+    const Vec2 unitsPerPixel = quad.box.Size() / asked.Size();
+    const Vec2 shift = (shown.Centre() - asked.Centre()) * unitsPerPixel * Vec2(quad.flipX ? -1 : 1, 1);
     const Rect box =
         Rect::Around(quad.box.Centre() + Rotated(shift, quad.rotation), shown.Size() * unitsPerPixel);
     Copy(call, box, quad, canCover ? entry.opaqueRows : TextureCache::Rows{},

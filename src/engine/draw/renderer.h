@@ -13,6 +13,8 @@ public:
     ~Renderer() override;
 
     void DrawScene();
+    /// Begins reading the pictures that the scene shows now, for a renderer that is yet to be made.
+    static void ReadAhead();
     /// Draws into a picture instead of onto the target.
     Bitmap Capture(float scale);
 

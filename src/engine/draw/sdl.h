@@ -22,8 +22,9 @@ using Owned = std::unique_ptr<T, Deleter>;
 
 /// A surface over the bitmap's own pixels, which must outlive it.
 Owned<SDL_Surface> View(const Bitmap& bitmap);
-/// A baked sprite's picture in the layout of a Bitmap. Null, and logged, when it cannot be read.
-Owned<SDL_Surface> ReadBaked(const std::string& name);
+/// A baked sprite's picture in the layout of a Bitmap, or one of its smaller ones. Null, and logged, when it
+/// cannot be read.
+Owned<SDL_Surface> ReadBaked(const std::string& name, int level = 0);
 /// Empty for a null surface.
 Bitmap ToBitmap(SDL_Surface* surface);
 /// As `Bitmap::Resized`, from a surface in the layout of a Bitmap, without copying it first.

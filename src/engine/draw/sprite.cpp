@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <fstream>
+#include <sstream>
 #include <unordered_map>
 
 #include "engine/core/log.h"
@@ -14,12 +15,18 @@ namespace varnock {
 struct Sprite::Index : std::unordered_map<std::string, Sprite> {
     Index() {
         std::ifstream file(Content::Path("sprites/index.txt"));
-        Data data;
-        Vec2 size;
-        Vec2 pivot;
-        Slices& slices = data.slices;
-        while (file >> data.name >> size.x >> size.y >> pivot.x >> pivot.y >> slices.left >> slices.top >>
-               slices.right >> slices.bottom >> data.pixelSize.x >> data.pixelSize.y) {
+        for (std::string line; std::getline(file, line);) {
+            std::istringstream words(line);
+            Data data;
+            Vec2 size;
+            Vec2 pivot;
+            Slices& slices = data.slices;
+            if (!(words >> data.name >> size.x >> size.y >> pivot.x >> pivot.y >> slices.left >> slices.top >>
+                  slices.right >> slices.bottom >> data.pixelSize.x >> data.pixelSize.y >>
+                  data.smallerLevels)) {
+                Log::Error("sprites/index.txt: cannot read the line '{}'", line);
+                continue;
+            }
             data.box = {-pivot, size - pivot};
             emplace(data.name, Sprite(data));
         }
@@ -58,8 +65,9 @@ const Sprite::Data& Sprite::Get() const {
     return data_ ? *data_ : nothing;
 }
 
-sdl::Owned<SDL_Surface> sdl::ReadBaked(const std::string& name) {
-    Owned<SDL_Surface> picture(IMG_Load(Content::Path("sprites/" + name + ".png").c_str()));
+sdl::Owned<SDL_Surface> sdl::ReadBaked(const std::string& name, int level) {
+    const std::string file = level == 0 ? name : fmt::format("{}@{}", name, level);
+    Owned<SDL_Surface> picture(IMG_Load(Content::Path("sprites/" + file + ".png").c_str()));
     if (picture && picture->format->format != SDL_PIXELFORMAT_RGBA32) {
         picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }

@@ -36,6 +36,8 @@ public:
     Slices Borders() const { return Get().slices; }
     /// The size of its picture; more than `Size` for a sprite baked at a higher density.
     glm::ivec2 PixelSize() const { return Get().pixelSize; }
+    /// How many smaller pictures were baked beside its own, each half an octave below the one before.
+    int SmallerLevels() const { return Get().smallerLevels; }
     /// Different for every sprite ever made.
     std::uint64_t Id() const { return Get().id; }
     Bitmap Pixels() const;
@@ -47,6 +49,7 @@ private:
         Rect box;
         Slices slices;
         glm::ivec2 pixelSize{};
+        int smallerLevels = 0;
         Bitmap bitmap;
     };
     struct Index;

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <future>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <system_error>
@@ -85,8 +88,10 @@ TextureCache::Rows OpaqueRows(SDL_Surface& picture, const SDL_Rect& part) {
 }
 
 /// Straight from the picture, without a copy of it at full size.
-Bitmap Halved(const SDL_Surface& picture, int level) {
-    return sdl::Resized(picture, std::max(picture.w >> level, 1), std::max(picture.h >> level, 1));
+Bitmap Shrunk(const SDL_Surface& picture, int level) {
+    const double scale = std::exp2(-level / 2.0);
+    return sdl::Resized(picture, std::max(static_cast<int>(std::lround(picture.w * scale)), 1),
+                        std::max(static_cast<int>(std::lround(picture.h * scale)), 1));
 }
 
 }  // namespace
@@ -94,17 +99,21 @@ Bitmap Halved(const SDL_Surface& picture, int level) {
 /// A picture made ready for its texture, which needs no renderer and so can be made on any thread.
 struct TextureCache::Picture {
     sdl::Owned<SDL_Surface> surface;
-    /// The pixels of a halved one, which `surface` shows.
-    Bitmap halved;
+    /// The pixels of a shrunk one, which `surface` shows.
+    Bitmap shrunk;
     SDL_Rect part{};
     Rows opaqueRows;
 
     Picture(const Picture&) = delete;
+    /// A baked sprite's, from the smallest of its baked pictures that is not smaller than wanted.
+    Picture(const Sprite& sprite, int level)
+        : Picture(sdl::ReadBaked(sprite.Name(), std::min(level, sprite.SmallerLevels())),
+                  level - std::min(level, sprite.SmallerLevels())) {}
     explicit Picture(sdl::Owned<SDL_Surface> read, int level = 0) : surface(std::move(read)) {
         if (!surface) return;
         if (level > 0) {
-            halved = Halved(*surface, level);
-            surface = sdl::View(halved);
+            shrunk = Shrunk(*surface, level);
+            surface = sdl::View(shrunk);
         }
         part = VisiblePart(*surface);
         if (SDL_RectEmpty(&part)) return;
@@ -121,12 +130,12 @@ const TextureCache::Entry& TextureCache::Get(const Sprite& sprite, int level) {
 
     entry.isBaked = !sprite.Name().empty();
     if (entry.isBaked) {
-        Upload(entry, Picture(sdl::ReadBaked(sprite.Name()), level));
+        Upload(entry, Picture(sprite, level));
         return entry;
     }
     Bitmap bitmap = sprite.Pixels();
     if (bitmap.pixels.empty()) return entry;
-    if (level > 0) bitmap = Halved(*sdl::View(bitmap), level);
+    if (level > 0) bitmap = Shrunk(*sdl::View(bitmap), level);
     Upload(entry, Picture(sdl::View(bitmap)));
     return entry;
 }
@@ -135,43 +144,106 @@ bool TextureCache::IsUnread(const Sprite& sprite, int level) const {
     return !sprite.Name().empty() && !entries_.contains({sprite.Id(), level});
 }
 
+/// Pictures being read before anything asked for them.
+struct TextureCache::ReadingAhead {
+    std::vector<Wanted> wanted;
+    std::future<std::vector<std::unique_ptr<Picture>>> pictures;
+};
+
+std::optional<TextureCache::ReadingAhead>& TextureCache::Ahead() {
+    static std::optional<ReadingAhead> ahead;
+    return ahead;
+}
+
+void TextureCache::ReadAhead(std::vector<Wanted> wanted) {
+    SortLargestFirst(wanted);
+    auto read = [wanted] {
+        std::vector<std::unique_ptr<Picture>> pictures(wanted.size());
+        ReadSideBySide(wanted, [&](std::size_t index, std::unique_ptr<Picture> picture) {
+            pictures[index] = std::move(picture);
+        });
+        return pictures;
+    };
+    Ahead().emplace(ReadingAhead{wanted, std::async(std::launch::async, std::move(read))});
+}
+
+void TextureCache::TakeReadAhead(std::vector<Wanted>& wanted) {
+    std::optional<ReadingAhead> ahead = std::exchange(Ahead(), std::nullopt);
+    if (!ahead) return;
+    const std::vector<std::unique_ptr<Picture>> pictures = ahead->pictures.get();
+    for (std::size_t index = 0; index < pictures.size(); ++index) {
+        const auto wantedNow = std::ranges::find(wanted, ahead->wanted[index]);
+        if (wantedNow == wanted.end()) continue;
+        Keep(*wantedNow, *pictures[index]);
+        wanted.erase(wantedNow);
+    }
+}
+
 void TextureCache::Read(std::vector<Wanted> wanted) {
-    // The largest first, so that none of them is begun last.
+    TakeReadAhead(wanted);
+    SortLargestFirst(wanted);
+    // Textures belong to the renderer's thread.
+    ReadSideBySide(
+        wanted, [&](std::size_t index, std::unique_ptr<Picture> picture) { Keep(wanted[index], *picture); });
+}
+
+void TextureCache::SortLargestFirst(std::vector<Wanted>& wanted) {
+    // So that none of them is begun last.
     std::ranges::sort(wanted, std::greater(), [](const Wanted& one) {
         const glm::ivec2 size = one.sprite.PixelSize();
         return static_cast<long>(size.x) * size.y;
     });
-    std::vector<std::optional<Picture>> pictures = ReadSideBySide(wanted);
-    // Textures belong to the renderer's thread.
-    for (std::size_t index = 0; index < wanted.size(); ++index) {
-        const auto [place, isNew] = entries_.try_emplace({wanted[index].sprite.Id(), wanted[index].level});
-        place->second.lastDrawn = Time::RealNow();
-        place->second.isBaked = true;
-        if (isNew) Upload(place->second, *pictures[index]);
-        pictures[index].reset();
-    }
 }
 
-std::vector<std::optional<TextureCache::Picture>> TextureCache::ReadSideBySide(
-    const std::vector<Wanted>& wanted) {
-    std::vector<std::optional<Picture>> pictures(wanted.size());
+void TextureCache::Keep(const Wanted& wanted, const Picture& picture) {
+    const auto [place, isNew] = entries_.try_emplace({wanted.sprite.Id(), wanted.level});
+    place->second.lastDrawn = Time::RealNow();
+    place->second.isBaked = true;
+    if (isNew) Upload(place->second, picture);
+}
+
+void TextureCache::ReadSideBySide(const std::vector<Wanted>& wanted, const Take& take) {
+    std::vector<std::unique_ptr<Picture>> pictures(wanted.size());
     std::atomic<std::size_t> next = 0;
-    const auto readSome = [&] {
-        for (std::size_t index; (index = next++) < wanted.size();)
-            pictures[index].emplace(sdl::ReadBaked(wanted[index].sprite.Name()), wanted[index].level);
+    std::mutex mutex;
+    std::condition_variable readied;
+    std::vector<std::size_t> ready;
+    const auto readOne = [&] {
+        const std::size_t index = next++;
+        if (index >= wanted.size()) return false;
+        pictures[index] = std::make_unique<Picture>(wanted[index].sprite, wanted[index].level);
+        const std::lock_guard lock(mutex);
+        ready.push_back(index);
+        readied.notify_one();
+        return true;
     };
+
     const std::size_t readers =
         std::min({MAX_READERS, wanted.size(), static_cast<std::size_t>(std::thread::hardware_concurrency())});
     std::vector<std::jthread> helpers;
     try {
-        while (helpers.size() + 1 < readers) helpers.emplace_back(readSome);
+        while (helpers.size() < readers)
+            helpers.emplace_back([&] {
+                while (readOne()) {
+                }
+            });
     } catch (const std::system_error& failure) {
-        // This thread reads what no helper takes.
         Log::Warning("cannot start a thread to read pictures: {}", failure.what());
     }
-    readSome();
-    helpers.clear();
-    return pictures;
+    // Each picture is taken as soon as it is read, so that only those being read are held at once.
+    for (std::size_t taken = 0; taken < wanted.size();) {
+        if (helpers.empty()) readOne();
+        std::vector<std::size_t> batch;
+        {
+            std::unique_lock lock(mutex);
+            readied.wait(lock, [&] { return !ready.empty(); });
+            batch.swap(ready);
+        }
+        for (const std::size_t index : batch) {
+            take(index, std::move(pictures[index]));
+            ++taken;
+        }
+    }
 }
 
 void TextureCache::Upload(Entry& entry, const Picture& picture) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -39,22 +41,34 @@ public:
     struct Wanted {
         Sprite sprite;
         int level = 0;
+        bool operator==(const Wanted&) const = default;
     };
 
-    /// The sprite halved `level` times.
+    /// The sprite made smaller by `level` half octaves: a level of 2 is half its size.
     const Entry& Get(const Sprite& sprite, int level);
     /// Whether getting it would read a baked picture from disk.
     bool IsUnread(const Sprite& sprite, int level) const;
     /// Reads those baked pictures side by side, so that a screen full of new ones waits for the slowest
     /// alone.
     void Read(std::vector<Wanted> wanted);
+    /// Begins reading pictures that a renderer is about to want, on other threads; its next `Read` takes
+    /// those that it wants.
+    static void ReadAhead(std::vector<Wanted> wanted);
     /// Drops what has not been drawn for a while.
     void EndFrame();
 
 private:
     struct Picture;
+    struct ReadingAhead;
 
-    static std::vector<std::optional<Picture>> ReadSideBySide(const std::vector<Wanted>& wanted);
+    static std::optional<ReadingAhead>& Ahead();
+    using Take = std::function<void(std::size_t index, std::unique_ptr<Picture> picture)>;
+    /// Gives each picture to `take` on this thread, in the order that they are ready.
+    static void ReadSideBySide(const std::vector<Wanted>& wanted, const Take& take);
+    static void SortLargestFirst(std::vector<Wanted>& wanted);
+    /// Uploads what was read ahead of those, and leaves the rest.
+    void TakeReadAhead(std::vector<Wanted>& wanted);
+    void Keep(const Wanted& wanted, const Picture& picture);
     void Upload(Entry& entry, const Picture& picture);
 
     SDL_Renderer& renderer_;
