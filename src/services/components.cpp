@@ -4,12 +4,13 @@
 #include "services/audio/audio_controller.h"
 #include "services/audio/audio_triggers.h"
 #include "services/online_components.h"
+#include "services/vibration_controller.h"
 
 namespace varnock {
 
 void RegisterServiceComponents() {
     Mavo::RegisterOnlineComponents();
-    Registry::Add<Mavo::AudioController, Mavo::AudioFxCtrl, Mavo::AudioUICtrl>();
+    Registry::Add<Mavo::AudioController, Mavo::AudioFxCtrl, Mavo::AudioUICtrl, Mavo::VibrationController>();
 }
 
 }  // namespace varnock

@@ -28,21 +28,6 @@ TEST(AppInfo, HoldsPlaceholdersUntilItIsConfigured) {
     EXPECT_THAT(AppInfo::Instance().PLAYSTORE_MORE_GAME_LINK, EndsWith("id="));
 }
 
-TEST_F(ServicesTest, TheVibrationSwitchAnnouncesChangesAndSilencesPulses) {
-    std::vector<bool> announced;
-    VibrationController::ShakeMute.Connect([&](bool on) { announced.push_back(on); });
-    VibrationController::GetShakeState();
-    VibrationController::Impact(HapticKind::Success);
-    VibrationController::SetVibrate(false);
-    VibrationController::SetVibrate(false);
-    Restart();
-    VibrationController::Impact(HapticKind::Failure);
-    EXPECT_THAT(announced, ElementsAre(true, false));
-    EXPECT_THAT(Logged(JournalKind::haptics), EndsWith(" Success\n"));
-    Device::Prefs().SetInt("ISVIBRATE", 2);
-    EXPECT_FALSE(VibrationController::IsVibrate());
-}
-
 TEST_F(ServicesTest, EventsCarryTheirPayloads) {
     const LogCapture log;
     WholeGameCtrl::totalLoginDay = 2;

@@ -33,7 +33,7 @@ void Explosion::Awake() {
     for (const Ref<Collider2D>& collider : Physics::OverlapCircle(centre, AffectRadius, EffectLayer)) {
         if (collider && collider->AttachedBody()) AddExplosionForce(*collider, power, centre, AffectRadius);
     }
-    Mavo::VibrationController::Impact(HapticKind::LightImpact);
+    if (Mavo::VibrationController::Instance()) Mavo::VibrationController::Impact(HapticKind::LightImpact);
 }
 
 void Explosion::AddExplosionForce(Collider2D& col, float expForce, Vec3 expPosition, float expRadius) const {
