@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <malloc.h>
+
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
@@ -30,9 +32,20 @@ void RegisterEngineComponents() {
     Registry::Add<Animator, TwoBoneSolver, AudioSource, ObjectPool>();
 }
 
+/// Pictures come and go; with a fixed threshold their memory returns to the system instead of riddling the
+/// heap. The threads that read pictures and templates share a few heaps, since each heap of its own keeps
+/// memory that only it can reuse.
+void TuneMemory() {
+    constexpr int LARGE_BLOCK_BYTES = 128 << 10;
+    constexpr int HEAPS = 4;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+    mallopt(M_ARENA_MAX, HEAPS);
+}
+
 }  // namespace
 
 Engine::Engine() {
+    TuneMemory();
     for (const char* file : {"sprites/index.txt", "fonts", "config/layers.yaml", "templates"}) {
         if (std::filesystem::exists(Content::Path(file))) continue;
         throw ContentError(fmt::format("the game's content is missing: no {}", Content::Path(file).string()));

@@ -1,7 +1,5 @@
 #include "engine/window.h"
 
-#include <malloc.h>
-
 #include <chrono>
 #include <thread>
 
@@ -17,8 +15,6 @@ using Kind = Input::Report::Kind;
 
 constexpr auto FRAME_LENGTH = std::chrono::nanoseconds(1'000'000'000 / 60);
 constexpr glm::ivec2 MIN_SIZE{480, 270};
-
-constexpr int LARGE_BLOCK_BYTES = 128 << 10;
 
 struct VideoSystem {
     VideoSystem() {
@@ -61,9 +57,6 @@ struct Window::Parts {
 };
 
 Window::Window(const std::string& title, glm::ivec2 size) : parts_(std::make_unique<Parts>()) {
-    // Pictures come and go; with a fixed threshold their memory returns to the system instead of riddling the
-    // heap.
-    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
     parts_->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           size.x, size.y, SDL_WINDOW_RESIZABLE));
     if (parts_->window)

@@ -2,6 +2,7 @@
 
 #include "engine/draw/text.h"
 #include "engine/templates/event.h"
+#include "engine/templates/parsing_ahead.h"
 #include "engine/templates/registry.h"
 #include "tests/support/stage.h"
 
@@ -98,6 +99,29 @@ TEST_F(Templates, AWrongTemplateNamesItsFileLineAndCause) {
         EXPECT_THAT([&] { wrong.Instantiate(); }, testing::ThrowsMessage<ContentError>(testing::StartsWith(
                                                       "content/" + wrong.File() + ":2: " + cause)));
     }
+}
+
+TEST_F(Templates, FilesParsedAheadAreTheFilesAndFailAlike) {
+    AddContent("templates/ahead/outer.yaml", "name: outer\nchildren: [{use: ahead/inner}, {use: pair}]\n");
+    AddContent("templates/ahead/inner.yaml", "name: inner\nCounter: {count: 7}\n");
+    AddContent("templates/ahead/broken.yaml", "name: broken\ntag: a: b\n");
+    ParsingAhead::Begin(Template("ahead/outer"));
+    ParsingAhead::Begin(Template("ahead/broken"));
+
+    // What a file names is parsed along with it, and taken once.
+    ASSERT_TRUE(ParsingAhead::Take(Template("ahead/outer")));
+    const std::optional<Node> inner = ParsingAhead::Take(Template("ahead/inner"));
+    ASSERT_TRUE(inner);
+    EXPECT_EQ(inner->Find("name")->scalar, "inner");
+    EXPECT_FALSE(ParsingAhead::Take(Template("ahead/inner")));
+
+    const GameObject& outer = Template("ahead/outer").Instantiate();
+    ASSERT_EQ(outer.ChildCount(), 2);
+    EXPECT_EQ(outer.Child(0).GetComponent<Counter>()->count, 7);
+    EXPECT_EQ(outer.Child(1).GetComponent<Counter>()->count, 2);
+    EXPECT_THAT([] { Template("ahead/broken").Instantiate(); },
+                testing::ThrowsMessage<ContentError>(
+                    testing::StartsWith("content/templates/ahead/broken.yaml:2: illegal map value")));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/display.h"
+#include "engine/templates/parsing_ahead.h"
 #include "engine/templates/template.h"
 
 namespace varnock {
@@ -39,6 +40,7 @@ GameObject& Scene::Top() {
 }
 
 void Scene::Load(std::string name) {
+    ParsingAhead::Begin(Template("scenes/" + name));
     askedScene = std::move(name);
 }
 

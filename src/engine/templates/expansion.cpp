@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/templates/parameters.h"
+#include "engine/templates/parsing_ahead.h"
 #include "engine/templates/registry.h"
 
 namespace varnock {
@@ -14,9 +15,17 @@ constexpr int MAX_USE_DEPTH = 16;
 
 Node ExpandObject(Node object, int depth);
 
-const Node& Parsed(const Template& source) {
+std::unordered_map<std::string, Node>& ParsedFiles() {
     static std::unordered_map<std::string, Node> files;
-    if (!files.contains(source.Path())) files.emplace(source.Path(), Node::LoadContent(source.File()));
+    return files;
+}
+
+const Node& Parsed(const Template& source) {
+    std::unordered_map<std::string, Node>& files = ParsedFiles();
+    if (!files.contains(source.Path())) {
+        std::optional<Node> ahead = ParsingAhead::Take(source);
+        files.emplace(source.Path(), ahead ? std::move(*ahead) : Node::LoadContent(source.File()));
+    }
     return files.at(source.Path());
 }
 
@@ -115,7 +124,10 @@ bool IsComponentKey(const std::string& key) {
 }
 
 Node ExpandTemplate(const Template& source) {
-    return ExpandFile(source, Node{}, 0);
+    Node expanded = ExpandFile(source, Node{}, 0);
+    // No template uses a level, and its prototype is kept.
+    if (source.Path().starts_with("levels/")) ParsedFiles().erase(source.Path());
+    return expanded;
 }
 
 }  // namespace varnock

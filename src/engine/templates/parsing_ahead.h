@@ -1,0 +1,57 @@
+#pragma once
+
+#include <deque>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/node.h"
+#include "engine/templates/template.h"
+
+namespace varnock {
+
+/// Template files parsed on a few other threads before anything asks for them: the parser is slow, a scene is
+/// made of many files, and each names the next.
+class ParsingAhead {
+public:
+    /// Parses the template's file, and every template that it names, unless they were begun before.
+    static void Begin(const Template& first);
+    /// The file as parsed ahead, waiting for it if it is under way; nothing when it was never begun. A file
+    /// that failed to parse throws here, as it would have on the spot.
+    static std::optional<Node> Take(const Template& source);
+
+    ~ParsingAhead();
+
+private:
+    /// Each thread keeps memory of its own, so there are few.
+    static constexpr std::size_t MAX_WORKERS = 2;
+
+    struct Job {
+        Template source;
+        std::shared_ptr<std::promise<Node>> parsed;
+    };
+
+    static ParsingAhead& Get();
+    /// Marks it begun, and answers whether it was not before.
+    bool FirstTime(const Template& source);
+    void Work();
+    static Node Parse(const Template& source);
+
+    ParsingAhead() = default;
+
+    std::mutex mutex_;
+    std::deque<Job> queue_;
+    std::unordered_map<std::string, std::future<Node>> files_;
+    /// Paths never to be parsed ahead again: they were, or were parsed when asked for, or name no template.
+    std::unordered_set<std::string> begun_;
+    std::vector<std::future<void>> workers_;
+    std::size_t working_ = 0;
+    bool closing_ = false;
+};
+
+}  // namespace varnock
