@@ -33,13 +33,13 @@ void RegisterEngineComponents() {
 }
 
 /// Pictures come and go; with a fixed threshold their memory returns to the system instead of riddling the
-/// heap. The threads that read pictures and templates share a few heaps, since each heap of its own keeps
-/// memory that only it can reuse.
+/// heap. Fixing it also fixes how much free memory the heap keeps, which must hold what drawing a frame frees
+/// and takes again: giving that back to the system every frame costs as much as the drawing.
 void TuneMemory() {
     constexpr int LARGE_BLOCK_BYTES = 128 << 10;
-    constexpr int HEAPS = 4;
+    constexpr int FRAME_BYTES = 16 << 20;
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
-    mallopt(M_ARENA_MAX, HEAPS);
+    mallopt(M_TRIM_THRESHOLD, FRAME_BYTES);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/core/display.h"
 #include "engine/draw/capture.h"
+#include "engine/scene/scene.h"
 #include "engine/widgets/canvas.h"
 
 namespace varnock {
@@ -61,6 +62,7 @@ Renderer::Renderer(SDL_Renderer& target) : target_(target), textures_(target) {
     SDL_GetRendererInfo(&target, &info);
     wholePixelsOnly_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (!firstRenderer) firstRenderer = this;
+    Scene::unloading.Connect(subscriptions_, [this] { textures_.ForgetTheLastScene(); });
 }
 
 Renderer::~Renderer() {
@@ -68,6 +70,7 @@ Renderer::~Renderer() {
 }
 
 void Renderer::DrawScene() {
+    textures_.BeginFrame();
     const DrawList list = DrawList::OfScene();
     Draw(list);
     // Pictures that are shown for the first time are read together, and then the frame is drawn again.

@@ -35,6 +35,7 @@ private:
 
     SDL_Renderer& target_;
     TextureCache textures_;
+    Entity subscriptions_;
     DrawCalls calls_;
     /// What this frame has found missing so far.
     std::vector<TextureCache::Wanted> unread_;

@@ -261,6 +261,11 @@ void TextureCache::Upload(Entry& entry, const Picture& picture) {
 }
 
 void TextureCache::EndFrame() {
+    if (std::exchange(forgetUndrawn_, false)) {
+        const auto dropped =
+            std::erase_if(entries_, [this](const auto& item) { return item.second.lastDrawn < frameBegan_; });
+        if (dropped > 0) malloc_trim(0);
+    }
     if (Time::RealNow() < nextSweep_) return;
     nextSweep_ = Time::RealNow() + SWEEP_SECONDS;
     const auto dropped = std::erase_if(entries_, [](const auto& item) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/time.h"
 #include "engine/draw/sdl.h"
 #include "engine/draw/sprite.h"
 
@@ -54,8 +55,11 @@ public:
     /// Begins reading pictures that a renderer is about to want, on other threads; its next `Read` takes
     /// those that it wants.
     static void ReadAhead(std::vector<Wanted> wanted);
-    /// Drops what has not been drawn for a while.
+    void BeginFrame() { frameBegan_ = Time::RealNow(); }
+    /// Drops what has not been drawn for a while, or, at the end of a frame of a new scene, whatever that
+    /// frame did not draw: the scene before rarely comes back soon, and its pictures are quickly read again.
     void EndFrame();
+    void ForgetTheLastScene() { forgetUndrawn_ = true; }
 
 private:
     struct Picture;
@@ -74,6 +78,8 @@ private:
     SDL_Renderer& renderer_;
     std::map<std::pair<std::uint64_t, int>, Entry> entries_;
     double nextSweep_ = 0;
+    bool forgetUndrawn_ = false;
+    double frameBegan_ = 0;
 };
 
 }  // namespace varnock
