@@ -1,5 +1,6 @@
 #include "app/windowed.h"
 
+#include <future>
 #include <random>
 
 #include "app/game.h"
@@ -12,13 +13,18 @@ namespace varnock {
 
 void PlayInWindow(const std::filesystem::path& dataFolder, const std::function<void(Window&)>& afterPicture) {
     Random::Seed(std::random_device()());
-    // Finding the speakers and opening the window each take a few frames' time; the first frame needs
-    // neither, so it is made and its pictures are read meanwhile.
+    const VideoSystem video;
+    // Finding the speakers and opening the window each take a few frames' time, so they go side by side
+    // with the game's first frame, which needs neither. Making the game starts the threads that it needs
+    // first: once the window is opening, starting a thread waits for the libraries that it loads.
     AudioDevice::OpenSpeakersSoon();
     Display::SetSize(Window::FIRST_SIZE);
     Game game(dataFolder);
-    game.RunFrame(0, Window::ReadPicturesAhead);
-    Window window("Varnock", Window::FIRST_SIZE);
+    std::future<void> firstFrame =
+        std::async(std::launch::async, [&game] { game.RunFrame(0, Window::ReadPicturesAhead); });
+    Window window(video, "Varnock", Window::FIRST_SIZE);
+    // From its first picture on, the game runs on this thread, which has the window.
+    firstFrame.get();
     window.SetIcon(Sprite::Load("ui/window_icon"));
 
     const auto draw = [&] {

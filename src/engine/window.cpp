@@ -16,18 +16,6 @@ using Kind = Input::Report::Kind;
 constexpr auto FRAME_LENGTH = std::chrono::nanoseconds(1'000'000'000 / 60);
 constexpr glm::ivec2 MIN_SIZE{480, 270};
 
-struct VideoSystem {
-    VideoSystem() {
-        // Left to itself SDL falls back to a driver that shows nothing. SDL_VIDEODRIVER still overrides this.
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
-        // SDL turns SIGTERM and SIGINT into its quit event, and the first finger into the mouse.
-        if (SDL_Init(SDL_INIT_VIDEO) == 0) return;
-        SDL_Quit();
-        throw std::runtime_error("there is no display to open a window on");
-    }
-    ~VideoSystem() { SDL_Quit(); }
-};
-
 void PostInput(const SDL_Event& event) {
     const auto at = [](int x, int y) { return Vec2(x, Display::Size().y - y); };
     const auto key = [&] { return static_cast<Key>(event.key.keysym.sym); };
@@ -49,22 +37,35 @@ void PostInput(const SDL_Event& event) {
 
 }  // namespace
 
+VideoSystem::VideoSystem() {
+    // Left to itself SDL falls back to a driver that shows nothing. SDL_VIDEODRIVER still overrides this.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    // SDL turns SIGTERM and SIGINT into its quit event, and the first finger into the mouse.
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) return;
+    SDL_Quit();
+    throw std::runtime_error("there is no display to open a window on");
+}
+
+VideoSystem::~VideoSystem() {
+    SDL_Quit();
+}
+
 struct Window::Parts {
-    VideoSystem video;
     sdl::Owned<SDL_Window> window;
     sdl::Owned<SDL_Renderer> target;
     std::optional<Renderer> renderer;
 };
 
-Window::Window(const std::string& title, glm::ivec2 size) : parts_(std::make_unique<Parts>()) {
+Window::Window(const VideoSystem& /*video*/, const std::string& title, glm::ivec2 size)
+    : parts_(std::make_unique<Parts>()) {
     parts_->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           size.x, size.y, SDL_WINDOW_RESIZABLE));
     if (parts_->window)
         parts_->target.reset(SDL_CreateRenderer(parts_->window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     if (!parts_->target) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
     SDL_SetWindowMinimumSize(parts_->window.get(), MIN_SIZE.x, MIN_SIZE.y);
-    parts_->renderer.emplace(*parts_->target);
-    Display::SetSize(size);
+    // Only read here, so that a game starting meanwhile can read it too.
+    if (Display::Size() != Vec2(size)) Display::SetSize(size);
 }
 
 Window::~Window() = default;
@@ -93,6 +94,8 @@ void Window::Run(Engine& engine, const std::function<void(float seconds)>& frame
 
 void Window::Draw() {
     if (minimised_) return;
+    // Made at the first picture, when the game's start is over.
+    if (!parts_->renderer) parts_->renderer.emplace(*parts_->target);
     parts_->renderer->DrawScene();
     SDL_RenderPresent(parts_->target.get());
 }

@@ -9,13 +9,24 @@
 
 namespace varnock {
 
+/// SDL's video and events. Its start is not safe beside other threads' use of SDL, so it comes before any.
+class VideoSystem {
+public:
+    /// Throws when there is no display.
+    VideoSystem();
+    ~VideoSystem();
+    VideoSystem(const VideoSystem&) = delete;
+    VideoSystem& operator=(const VideoSystem&) = delete;
+};
+
 /// The game's resizable window, and the real clock that paces its frames.
 class Window {
 public:
     static constexpr glm::ivec2 FIRST_SIZE{1280, 720};
 
-    /// Throws when there is no display.
-    Window(const std::string& title, glm::ivec2 size);
+    /// Touches nothing of the game's, which may be starting meanwhile on another thread. Throws when the
+    /// window can't be opened.
+    Window(const VideoSystem& video, const std::string& title, glm::ivec2 size);
     ~Window();
 
     void SetIcon(const Sprite& icon);

@@ -120,5 +120,14 @@ TEST_F(Hearing, AnOldScenesFadeDoesNotStopTheNewScenesMusic) {
     EXPECT_NEAR(After(1.2f).loudness / full, 1, 0.04);
 }
 
+TEST_F(Hearing, WhatPlaysBeforeTheSpeakersAreOpenIsHeardOnceTheyAre) {
+    const float full = FullLoudness();
+    AudioDevice::Close();
+    AudioController::PlayMusic(tone);
+    RunFrames(2);
+    AudioDevice::OpenLoopback();
+    EXPECT_NEAR(After().loudness / full, 1, 0.04);
+}
+
 }  // namespace
 }  // namespace varnock::Mavo

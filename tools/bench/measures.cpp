@@ -137,7 +137,8 @@ Pair Frames(std::uint64_t seed) {
 }
 
 Pair Memory(std::uint64_t seed) {
-    Window window("", Window::FIRST_SIZE);
+    const VideoSystem video;
+    Window window(video, "", Window::FIRST_SIZE);
     Driver driver({.seed = seed});
     // With sound, as the game plays.
     AudioDevice::OpenSpeakers();

@@ -83,6 +83,12 @@ bool IsOpen() {
     return context != nullptr;
 }
 
+bool IsOpenNow() {
+    if (opening.valid() && opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return false;
+    return IsOpen();
+}
+
 std::vector<float> Listen(float seconds) {
     std::vector<float> samples(std::lround(seconds * LOOPBACK_RATE));
     if (IsOpen()) alcRenderSamplesSOFT(device, samples.data(), static_cast<ALCsizei>(samples.size()));

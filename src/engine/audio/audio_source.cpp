@@ -35,8 +35,14 @@ void AudioSource::Play() {
     state_ = State::Playing;
     secondsLeft_ = clip.Length() + DEVICE_LATENCY;
     // It begins to sound late in this frame, with the volume and pitch that it has by then.
-    if (AudioDevice::IsOpen()) voice_ = std::make_unique<Voice>(clip);
+    StartVoice();
     started(*this);
+}
+
+void AudioSource::StartVoice() {
+    // At the start the speakers are still being found; what plays meanwhile begins when they are there, a
+    // few frames late, rather than keep the first picture waiting.
+    if (AudioDevice::IsOpenNow()) voice_ = std::make_unique<Voice>(clip);
 }
 
 void AudioSource::Stop() {
@@ -57,6 +63,7 @@ void AudioSource::UnPause() {
 void AudioSource::LateUpdate() {
     if (state_ != State::Playing) return;
     if (secondsLeft_ <= 0 && !loop) return Stop();
+    if (!voice_) StartVoice();
     if (voice_) voice_->Feed(volume, pitch, loop);
     secondsLeft_ -= Time::RealDelta() * pitch;
 }

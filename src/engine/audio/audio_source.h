@@ -37,6 +37,7 @@ public:
     bool IsPlaying() const { return state_ == State::Playing; }
 
 private:
+    void StartVoice();
     enum class State { Stopped, Playing, Paused };
 
     void OnEnable() override;

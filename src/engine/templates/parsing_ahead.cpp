@@ -29,10 +29,14 @@ std::vector<std::string> PathsIn(std::string_view text) {
 }  // namespace
 
 ParsingAhead::~ParsingAhead() {
-    // The workers finish what they are parsing, and no more.
-    const std::lock_guard lock(mutex_);
-    closing_ = true;
-    queue_.clear();
+    {
+        // The workers finish what they are parsing, and no more.
+        const std::lock_guard lock(mutex_);
+        closing_ = true;
+        queue_.clear();
+    }
+    queued_.notify_all();
+    workers_.clear();
 }
 
 ParsingAhead& ParsingAhead::Get() {
@@ -43,23 +47,25 @@ ParsingAhead& ParsingAhead::Get() {
 void ParsingAhead::Begin(const Template& first) {
     ParsingAhead& ahead = Get();
     if (!ahead.FirstTime(first) || !first.Exists()) return;
-    const std::lock_guard lock(ahead.mutex_);
-    if (ahead.closing_) return;
-    auto parsed = std::make_shared<std::promise<Node>>();
-    ahead.files_.emplace(first.Path(), parsed->get_future());
-    ahead.queue_.push_back({first, std::move(parsed)});
-
-    if (ahead.working_ == MAX_WORKERS) return;
-    std::erase_if(ahead.workers_, [](const std::future<void>& worker) {
-        return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
-    try {
-        ahead.workers_.push_back(std::async(std::launch::async, [&ahead] { ahead.Work(); }));
-        ++ahead.working_;
-    } catch (const std::system_error&) {
-        // The workers that there are get to it, or, without any, it is parsed when asked for.
-        if (ahead.working_ == 0) ahead.files_.erase(first.Path());
+    {
+        const std::lock_guard lock(ahead.mutex_);
+        // Without workers it is parsed when asked for.
+        if (ahead.closing_ || !ahead.StartWorkers()) return;
+        auto parsed = std::make_shared<std::promise<Node>>();
+        ahead.files_.emplace(first.Path(), parsed->get_future());
+        ahead.queue_.push_back({first, std::move(parsed)});
     }
+    ahead.queued_.notify_one();
+}
+
+bool ParsingAhead::StartWorkers() {
+    if (!workers_.empty()) return true;
+    try {
+        while (workers_.size() < WORKERS) workers_.emplace_back([this] { Work(); });
+    } catch (const std::system_error&) {
+        // The workers that there are get to it.
+    }
+    return !workers_.empty();
 }
 
 bool ParsingAhead::FirstTime(const Template& source) {
@@ -71,9 +77,9 @@ void ParsingAhead::Work() {
     for (;;) {
         Job job;
         {
-            const std::lock_guard lock(mutex_);
-            // Under the same lock as the count that `Begin` reads, so that no job is left without a worker.
-            if (queue_.empty()) return void(--working_);
+            std::unique_lock lock(mutex_);
+            queued_.wait(lock, [this] { return closing_ || !queue_.empty(); });
+            if (closing_) return;
             job = std::move(queue_.front());
             queue_.pop_front();
         }

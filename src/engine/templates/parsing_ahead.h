@@ -1,11 +1,13 @@
 #pragma once
 
+#include <condition_variable>
 #include <deque>
 #include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -28,8 +30,10 @@ public:
     ~ParsingAhead();
 
 private:
-    /// Each thread keeps memory of its own, so there are few.
-    static constexpr std::size_t MAX_WORKERS = 2;
+    /// Each thread keeps memory of its own, so there are few. They are started together with the first file
+    /// and wait for more until the end: starting a thread has to wait while a library is being loaded, as
+    /// one is while the window opens.
+    static constexpr std::size_t WORKERS = 2;
 
     struct Job {
         Template source;
@@ -39,6 +43,8 @@ private:
     static ParsingAhead& Get();
     /// Marks it begun, and answers whether it was not before.
     bool FirstTime(const Template& source);
+    /// Under the lock. Answers whether there are any.
+    bool StartWorkers();
     void Work();
     static Node Parse(const Template& source);
 
@@ -49,9 +55,10 @@ private:
     std::unordered_map<std::string, std::future<Node>> files_;
     /// Paths never to be parsed ahead again: they were, or were parsed when asked for, or name no template.
     std::unordered_set<std::string> begun_;
-    std::vector<std::future<void>> workers_;
-    std::size_t working_ = 0;
+    std::condition_variable queued_;
     bool closing_ = false;
+    /// Last, so that they are stopped before the rest goes.
+    std::vector<std::jthread> workers_;
 };
 
 }  // namespace varnock

@@ -82,6 +82,8 @@ void Loom::QueueOnMainThread(Action action, float time) {
 void Loom::Update() {
     {
         const std::scoped_lock lock(mailbox.mutex);
+        // The game may be started on another thread than the one that runs it later.
+        mailbox.mainThread = std::this_thread::get_id();
         mailbox.timeOfLastUpdate = Time::Now();
         currentActions_.swap(mailbox.actions);
         const auto isDue = [](const DelayedQueueItem& item) { return item.time <= Time::Now(); };
