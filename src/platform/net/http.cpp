@@ -1,11 +1,11 @@
 #include "platform/net/http.h"
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 
 #include "platform/device.h"
+#include "platform/net/curl_library.h"
 
 namespace varnock::platform {
 namespace {
@@ -44,20 +44,25 @@ bool IsNetworkReachable() {
 }
 
 struct HttpRequest::Transfer {
-    CURLM* const multi = curl_multi_init();
-    CURL* const easy = curl_easy_init();
+    explicit Transfer(const CurlLibrary& library) : curl(library) {}
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    const CurlLibrary& curl;
+    CURLM* const multi = curl.multi_init();
+    CURL* const easy = curl.easy_init();
     std::size_t pauseAtSize = 0;
     bool paused = false;
 
     ~Transfer() {
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
-        curl_multi_cleanup(multi);
+        curl.multi_remove_handle(multi, easy);
+        curl.easy_cleanup(easy);
+        curl.multi_cleanup(multi);
     }
 
     template <class Value>
     bool Set(CURLoption option, Value value) {
-        return curl_easy_setopt(easy, option, value) == CURLE_OK;
+        return curl.easy_setopt(easy, option, value) == CURLE_OK;
     }
 };
 
@@ -72,10 +77,10 @@ HttpRequest::HttpRequest(HttpOptions options) : options_(std::move(options)) {
 HttpRequest::~HttpRequest() = default;
 
 bool HttpRequest::Start() {
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    if (!initialised) return false;
+    const CurlLibrary* const curl = CurlLibrary::Get();
+    if (!curl) return false;
 
-    transfer_ = std::make_unique<Transfer>();
+    transfer_ = std::make_unique<Transfer>(*curl);
     Transfer& transfer = *transfer_;
     if (options_.method != HttpOptions::Method::Get) {
         transfer.Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(options_.body.size()));
@@ -99,7 +104,7 @@ bool HttpRequest::Start() {
     return transfer.Set(CURLOPT_PROTOCOLS_STR, PROTOCOLS) &&
            transfer.Set(CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS) &&
            transfer.Set(CURLOPT_URL, options_.url.c_str()) &&
-           curl_multi_add_handle(transfer.multi, transfer.easy) == CURLM_OK;
+           curl->multi_add_handle(transfer.multi, transfer.easy) == CURLM_OK;
 }
 
 std::size_t HttpRequest::Receive(char* bytes, std::size_t, std::size_t count, void* self) {
@@ -116,20 +121,21 @@ bool HttpRequest::Poll() {
     transfer_->pauseAtSize = body_.size() + MAX_BYTES_PER_POLL;
     // Resuming hands over what was held back, which may be what exceeds the cap.
     if (std::exchange(transfer_->paused, false) &&
-        curl_easy_pause(transfer_->easy, CURLPAUSE_CONT) != CURLE_OK) {
+        transfer_->curl.easy_pause(transfer_->easy, CURLPAUSE_CONT) != CURLE_OK) {
         Fail(TOO_LONG);
         return true;
     }
+    const CurlLibrary& curl = transfer_->curl;
     int count = 0;
-    if (const CURLMcode fault = curl_multi_perform(transfer_->multi, &count); fault != CURLM_OK) {
-        Fail(curl_multi_strerror(fault));
-    } else if (const CURLMsg* ending = curl_multi_info_read(transfer_->multi, &count)) {
+    if (const CURLMcode fault = curl.multi_perform(transfer_->multi, &count); fault != CURLM_OK) {
+        Fail(curl.multi_strerror(fault));
+    } else if (const CURLMsg* ending = curl.multi_info_read(transfer_->multi, &count)) {
         const CURLcode result = ending->data.result;
         long status = 0;
-        curl_easy_getinfo(transfer_->easy, CURLINFO_RESPONSE_CODE, &status);
+        curl.easy_getinfo(transfer_->easy, CURLINFO_RESPONSE_CODE, &status);
         status_ = static_cast<int>(status);
         transfer_.reset();
-        if (result != CURLE_OK) Fail(result == CURLE_WRITE_ERROR ? TOO_LONG : curl_easy_strerror(result));
+        if (result != CURLE_OK) Fail(result == CURLE_WRITE_ERROR ? TOO_LONG : curl.easy_strerror(result));
     }
     return IsDone();
 }
@@ -147,7 +153,7 @@ std::string HttpRequest::Error() const {
 float HttpRequest::Progress() const {
     if (IsDone()) return IsNetworkError() ? 0 : 1;
     curl_off_t length = 0;
-    curl_easy_getinfo(transfer_->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    transfer_->curl.easy_getinfo(transfer_->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     return length > 0 ? std::min(1.0f, static_cast<float>(body_.size()) / static_cast<float>(length)) : 0;
 }
 
