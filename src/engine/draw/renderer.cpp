@@ -1,5 +1,6 @@
 #include "engine/draw/renderer.h"
 
+#include <algorithm>
 #include <array>
 #include <tuple>
 
