@@ -45,17 +45,28 @@ Output Start(const std::string& command) {
     return Output(popen(("exec \"$VARNOCK_PROGRAMS\"/" + command).c_str(), "r"), pclose);
 }
 
-/// Gives the least time until the program printed a number, and that number.
+/// The time until the program printed a number, and that number.
 Measure::Pair Launch(const std::string& command) {
-    Measure::Pair best{std::numeric_limits<double>::max(), 0};
+    const auto start = std::chrono::steady_clock::now();
+    const Output output = Start(command);
+    double number = 0;
+    if (!output || std::fscanf(output.get(), "%lf", &number) != 1)
+        throw std::runtime_error(command + " did not start");
+    return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+            number};
+}
+
+/// For each program, the least time until it printed a number, and that number. They take turns, so that
+/// both meet the machine as busy.
+std::pair<Measure::Pair, Measure::Pair> LaunchInTurn(const std::string& first, const std::string& second) {
+    constexpr Measure::Pair NONE{std::numeric_limits<double>::max(), 0};
+    std::pair<Measure::Pair, Measure::Pair> best{NONE, NONE};
+    const auto keep = [](Measure::Pair& kept, const Measure::Pair& launch) {
+        if (launch.first < kept.first) kept = launch;
+    };
     for (int launch = 0; launch < LAUNCHES; ++launch) {
-        const auto start = std::chrono::steady_clock::now();
-        const Output output = Start(command);
-        if (!output || std::fscanf(output.get(), "%lf", &best.second) != 1)
-            throw std::runtime_error(command + " did not start");
-        best.first = std::min(
-            best.first,
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        keep(best.first, Launch(first));
+        keep(best.second, Launch(second));
     }
     return best;
 }
@@ -148,8 +159,9 @@ bool Bench(Arguments& arguments) {
     results.AtMost("worst_frame_ms", worstFrame, 8, "their 99.9th percentile");
     results.Ratio("draw_ratio", Measured([&] { return Measure::Draw(level, seed); }), 3);
 
-    const auto [bareStart, bareKibibytes] = Launch("varnock-bare-window");
-    results.Ratio("start_ratio", {Launch("varnock-dev bench --first-picture").first, bareStart}, 2);
+    const auto [bareWindow, game] = LaunchInTurn("varnock-bare-window", "varnock-dev bench --first-picture");
+    const auto [bareStart, bareKibibytes] = bareWindow;
+    results.Ratio("start_ratio", {game.first, bareStart}, 2);
 
     // A fresh process, as the game's is: a forked one would start with this one's memory.
     const auto [peak, growth] = Launched(fmt::format("varnock-dev bench --seed {} --measure memory", seed));
