@@ -37,6 +37,7 @@ public:
     static Ref<Camera> Main();
 
     void Declare(Settings& settings) override;
+    DrawRole RoleInDrawing() const override { return DrawRole::Camera; }
 
     Rect ViewportPixels() const;
     float PixelsPerUnit() const;

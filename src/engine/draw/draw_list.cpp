@@ -13,13 +13,35 @@ namespace {
 
 /// Takes in the components that affect their object and all below it.
 void Inherit(DrawItem& item, const Component& component) {
-    if (const auto* canvas = dynamic_cast<const Canvas*>(&component)) {
-        item.canvas = canvas;
-        item.interactable = item.interactable && (!canvas->acceptsInput || canvas->acceptsInput());
-    } else if (const auto* group = dynamic_cast<const CanvasGroup*>(&component)) {
-        item.alpha *= group->alpha;
-        item.interactable = item.interactable && group->interactable;
+    if (component.RoleInDrawing() == DrawRole::Canvas) {
+        const auto& canvas = static_cast<const Canvas&>(component);
+        item.canvas = &canvas;
+        item.interactable = item.interactable && (!canvas.acceptsInput || canvas.acceptsInput());
+    } else if (component.RoleInDrawing() == DrawRole::CanvasGroup) {
+        const auto& group = static_cast<const CanvasGroup&>(component);
+        item.alpha *= group.alpha;
+        item.interactable = item.interactable && group.interactable;
     }
+}
+
+/// Its shown graphics, widgets and cameras go into the list.
+void Add(const DrawItem& item, DrawList& list) {
+    switch (item.component->RoleInDrawing()) {
+        case DrawRole::Graphic: return list.graphics.push_back(item);
+        case DrawRole::Widget:
+        case DrawRole::ScrollView: return list.widgets.push_back(item);
+        case DrawRole::Camera: return list.cameras.push_back(static_cast<const Camera*>(item.component));
+        default: return;
+    }
+}
+
+/// A scroll view clips what is below its object, whether or not it is enabled.
+const ScrollView* ScrollViewOf(const GameObject& object) {
+    for (const auto& component : object.Components()) {
+        if (component->RoleInDrawing() == DrawRole::ScrollView)
+            return static_cast<const ScrollView*>(component.get());
+    }
+    return nullptr;
 }
 
 void Collect(const GameObject& object, DrawItem item, DrawList& list) {
@@ -36,16 +58,10 @@ void Collect(const GameObject& object, DrawItem item, DrawList& list) {
     for (const auto& component : object.Components()) {
         if (!component->IsActive()) continue;
         item.component = component.get();
-        if (dynamic_cast<const Graphic*>(item.component)) {
-            list.graphics.push_back(item);
-        } else if (dynamic_cast<const Widget*>(item.component)) {
-            list.widgets.push_back(item);
-        } else if (const auto* camera = dynamic_cast<const Camera*>(item.component)) {
-            list.cameras.push_back(camera);
-        }
+        Add(item, list);
     }
 
-    if (const Ref<ScrollView> view = object.GetComponent<ScrollView>()) {
+    if (const ScrollView* view = ScrollViewOf(object)) {
         const Rect bounds = view->Bounds();
         item.clip = item.clip.Intersection({Display::ToPixels(bounds.min), Display::ToPixels(bounds.max)});
     }

@@ -35,6 +35,7 @@ public:
     Blend blend = Blend::normal;
 
     void Declare(Settings& settings) override;
+    DrawRole RoleInDrawing() const override { return DrawRole::Graphic; }
 
     /// What it covers of its object's own picture.
     virtual Rect LocalBounds() const = 0;

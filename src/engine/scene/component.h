@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -12,6 +13,9 @@ namespace varnock {
 class GameObject;
 class Settings;
 struct Contact;
+
+/// What drawing makes of a component. Every shown one is asked each frame, where casts would cost too much.
+enum class DrawRole : std::uint8_t { None, Graphic, Widget, ScrollView, Camera, Canvas, CanvasGroup };
 
 /// A piece of behaviour on a scene object. Its constructor and destructor must not touch the scene: templates
 /// hold sleeping instances that get no callback at all.
@@ -26,6 +30,7 @@ public:
     virtual void Declare(Settings&) {}
     /// Called once a template's settings are read. A thrown message is reported with the file and line.
     virtual void Validate() const {}
+    virtual DrawRole RoleInDrawing() const { return DrawRole::None; }
 
     bool IsEnabled() const { return enabled_; }
     void SetEnabled(bool enabled);

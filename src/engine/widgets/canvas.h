@@ -24,6 +24,7 @@ public:
     static void DispatchBackKey();
 
     void Declare(Settings& settings) override;
+    DrawRole RoleInDrawing() const override { return DrawRole::Canvas; }
 
 private:
     void Awake() override;
@@ -36,6 +37,7 @@ public:
     bool interactable = true;
 
     void Declare(Settings& settings) override;
+    DrawRole RoleInDrawing() const override { return DrawRole::CanvasGroup; }
 };
 
 }  // namespace varnock

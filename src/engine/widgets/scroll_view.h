@@ -19,6 +19,7 @@ public:
     Vec2 origin{};
 
     void Declare(Settings& settings) override;
+    DrawRole RoleInDrawing() const override { return DrawRole::ScrollView; }
 
     bool IsDragging() const { return dragging_; }
     void StopMovement() { velocity_ = 0; }

@@ -14,6 +14,7 @@ public:
 
     void Declare(Settings& settings) override;
     void Validate() const override;
+    DrawRole RoleInDrawing() const override { return DrawRole::Widget; }
 
     Rect LocalBounds() const;
     Rect Bounds() const { return Object().WorldPose().PictureToWorld(LocalBounds()); }
