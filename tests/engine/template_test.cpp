@@ -1,4 +1,10 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <unistd.h>
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 #include "engine/draw/text.h"
 #include "engine/templates/event.h"
@@ -122,6 +128,34 @@ TEST_F(Templates, FilesParsedAheadAreTheFilesAndFailAlike) {
     EXPECT_THAT([] { Template("ahead/broken").Instantiate(); },
                 testing::ThrowsMessage<ContentError>(
                     testing::StartsWith("content/templates/ahead/broken.yaml:2: illegal map value")));
+}
+
+TEST_F(Templates, AForkedProcessParsesWhatItNeedsItself) {
+    AddContent("templates/ahead/first.yaml", "name: first\nCounter: {count: 3}\n");
+    AddContent("templates/ahead/second.yaml", "name: second\nCounter: {count: 4}\n");
+    ParsingAhead::Begin(Template("ahead/first"));
+    ASSERT_TRUE(ParsingAhead::Take(Template("ahead/first")));
+
+    // The parent's workers don't exist in the child, and must not be waited for.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ParsingAhead::Begin(Template("ahead/second"));
+        const bool parsedHere = !ParsingAhead::Take(Template("ahead/second"));
+        _exit(parsedHere && Template("ahead/second").Instantiate().GetComponent<Counter>()->count == 4 ? 0
+                                                                                                       : 1);
+    }
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            FAIL() << "the child waited for workers that it does not have";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace

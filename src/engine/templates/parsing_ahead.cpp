@@ -1,5 +1,7 @@
 #include "engine/templates/parsing_ahead.h"
 
+#include <unistd.h>
+
 #include <cctype>
 #include <fstream>
 #include <iterator>
@@ -29,6 +31,10 @@ std::vector<std::string> PathsIn(std::string_view text) {
 }  // namespace
 
 ParsingAhead::~ParsingAhead() {
+    if (IsForked()) {
+        for (std::jthread& worker : workers_) worker.detach();
+        return;
+    }
     {
         // The workers finish what they are parsing, and no more.
         const std::lock_guard lock(mutex_);
@@ -46,7 +52,7 @@ ParsingAhead& ParsingAhead::Get() {
 
 void ParsingAhead::Begin(const Template& first) {
     ParsingAhead& ahead = Get();
-    if (!ahead.FirstTime(first) || !first.Exists()) return;
+    if (ahead.IsForked() || !ahead.FirstTime(first) || !first.Exists()) return;
     {
         const std::lock_guard lock(ahead.mutex_);
         // Without workers it is parsed when asked for.
@@ -60,12 +66,18 @@ void ParsingAhead::Begin(const Template& first) {
 
 bool ParsingAhead::StartWorkers() {
     if (!workers_.empty()) return true;
+    owner_ = getpid();
     try {
         while (workers_.size() < WORKERS) workers_.emplace_back([this] { Work(); });
     } catch (const std::system_error&) {
         // The workers that there are get to it.
     }
     return !workers_.empty();
+}
+
+bool ParsingAhead::IsForked() const {
+    const pid_t owner = owner_;
+    return owner != 0 && owner != getpid();
 }
 
 bool ParsingAhead::FirstTime(const Template& source) {
@@ -102,6 +114,7 @@ std::optional<Node> ParsingAhead::Take(const Template& source) {
     std::future<Node> file;
     {
         ParsingAhead& ahead = Get();
+        if (ahead.IsForked()) return std::nullopt;
         const std::lock_guard lock(ahead.mutex_);
         const auto found = ahead.files_.find(source.Path());
         // Asked for now, it is parsed at once, and never again ahead.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -45,6 +48,9 @@ private:
     bool FirstTime(const Template& source);
     /// Under the lock. Answers whether there are any.
     bool StartWorkers();
+    /// A forked process has none of its parent's threads, and its lock may have been taken by one: there,
+    /// everything is parsed when asked for.
+    bool IsForked() const;
     void Work();
     static Node Parse(const Template& source);
 
@@ -57,6 +63,8 @@ private:
     std::unordered_set<std::string> begun_;
     std::condition_variable queued_;
     bool closing_ = false;
+    /// The process that started the workers.
+    std::atomic<pid_t> owner_ = 0;
     /// Last, so that they are stopped before the rest goes.
     std::vector<std::jthread> workers_;
 };
