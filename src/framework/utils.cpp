@@ -28,6 +28,7 @@ Ref<GameObject> CreateUnder(Ref<GameObject> parent, const std::string& name) {
             object.SetPositionAndRotation({}, 0);
         });
     } catch (const ContentError& error) {
+        // An error rather than a remark: every caller names a template that the content must have.
         Log::Error("{} not found. {}", name, error.what());
         return {};
     }

@@ -92,7 +92,8 @@ void ScrollableAreaController::Update() {
 
 int ScrollableAreaController::FirstVisibleRow() const {
     // From the view's origin, not from where the content stood when it was bound: the scroll to the latest
-    // round may have come first in that same frame.
+    // round may have come first in that same frame. Signed, so that a list pulled back past its start while
+    // it springs back stays at its first row instead of counting the pull as rows scrolled on.
     const Vec2 moved = Vec2(content->LocalPosition()) - rect_->origin;
     const int row = static_cast<int>((rect_->horizontal ? -moved.x : moved.y) / RowPitch());
     const int rows = (static_cast<int>(allCellsData_->size()) + NUMBER_OF_COLUMNS - 1) / NUMBER_OF_COLUMNS;
