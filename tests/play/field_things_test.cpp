@@ -236,8 +236,17 @@ TEST_P(FieldThings, TheDollLosesHealthAndItsHatToArrowsAndIsSavedByACut) {
 
     Reopen();
     ShootAt({0, 200}, 20);
-    EXPECT_TRUE(Thing("doll")->GetComponent<HangmanController>()->IsSaved());
+    const auto saved = Thing("doll")->GetComponent<HangmanController>();
+    EXPECT_TRUE(saved->IsSaved());
     EXPECT_EQ(Heard("die"), 0);
+    // What stays on the hook is made lighter than a whole segment, as a bottle's is.
+    std::vector<float> stump;
+    for (const Ref<GameObject>& segment : saved->rope) {
+        if (segment) stump.push_back(segment->GetComponent<Rigidbody2D>()->Mass());
+    }
+    ASSERT_FALSE(stump.empty());
+    EXPECT_THAT(stump, testing::Each(testing::AllOf(testing::Ge(0.05f), testing::Lt(0.2f))));
+    EXPECT_THAT(stump, testing::Each(stump.front()));
 
     Reopen();
     EXPECT_TRUE(range->TheDriver().WaitUntil([] { return static_cast<bool>(Thing("soul")); }, 16));

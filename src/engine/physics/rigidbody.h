@@ -19,6 +19,7 @@ public:
     void SetType(BodyType type);
     /// A mass of zero is raised to the least that the solver can handle.
     void SetMass(float mass);
+    float Mass() const { return mass_; }
     void SetGravityScale(float scale);
     /// Whether it is swept against other moving bodies too, so that it cannot pass through them.
     void SetContinuous(bool continuous);

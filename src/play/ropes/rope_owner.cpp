@@ -28,9 +28,9 @@ void FadeAway(GameObject& segment) {
     });
 }
 
-void LetDangle(GameObject& segment, float mass) {
+void Lighten(GameObject& segment, float mass, bool unbend) {
     segment.GetComponent<Rigidbody2D>()->SetMass(mass);
-    segment.GetComponent<HingeJoint2D>()->SetLimits(std::nullopt);
+    if (unbend) segment.GetComponent<HingeJoint2D>()->SetLimits(std::nullopt);
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ bool RopeOwner::TryToDestroyRopeSegment(GameObject& ropeSegment) {
 
     const float mass = Random::Range(MIN_STUMP_MASS, MAX_STUMP_MASS);
     for (auto segment = cut + 1; segment != rope.end(); ++segment) {
-        if (*segment && StumpDangles()) LetDangle(**segment, mass);
+        if (*segment) Lighten(**segment, mass, StumpDangles());
     }
     for (const Ref<GameObject>& segment : ropeBottom) {
         if (segment) FadeAway(*segment);

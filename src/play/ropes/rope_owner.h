@@ -44,7 +44,7 @@ public:
 protected:
     virtual GameObject& Hanging() const = 0;
     virtual void OnFreed();
-    /// Whether what stays on the hook after a cut goes limp.
+    /// Whether what stays on the hook after a cut loses its bend limits. It is made light either way.
     virtual bool StumpDangles() const { return true; }
 
     void DeclareRope(Settings& settings);
