@@ -122,6 +122,7 @@ void PlayState::ResetAndScrollToFirstLevel(bool isRestartInPlaying) {
 }
 
 void PlayState::Restart() {
+    // A completed run is already recorded and is on its way out; a restart would only take away its ending.
     if (challenge_ && challenge_->IsCompleted()) return;
     ResetLoseTimer();
     ResetAndScrollToFirstLevel(true);

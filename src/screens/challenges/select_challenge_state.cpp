@@ -154,6 +154,7 @@ void SelectChallengeState::HideLeftButtons() {
 }
 
 void SelectChallengeState::ShowLeftButtons() {
+    // While the grid slides out to the right, the page left of the current one would come into view.
     if (hidding_) return;
     for (const Ref<ZoButtonChallenge>& button : buttons_) button->Object().SetActive(true);
 }
