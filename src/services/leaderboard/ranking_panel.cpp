@@ -1,5 +1,7 @@
 #include "services/leaderboard/ranking_panel.h"
 
+#include <algorithm>
+
 #include "engine/templates/settings.h"
 #include "platform/net/http.h"
 #include "platform/phone/analytics.h"
@@ -16,6 +18,8 @@ namespace {
 
 /// Twice what our server sends. Another could send enough to stall the game.
 constexpr std::size_t MAX_ROWS = 200;
+/// Only the first three ranks get a medal, however many pictures the row is given.
+constexpr int MEDALLED_RANKS = 3;
 constexpr float BOTTOM_PADDING = 6;
 constexpr float BOTTOM_PADDING_OVER_BANNER = 150;
 
@@ -48,7 +52,8 @@ void ItemforRank::Show(const Ranking::Item& item) {
 }
 
 void ItemforRank::SetRank(int rank) {
-    const bool hasMedal = rank >= 1 && rank <= std::ssize(RankThreeSprit);
+    const bool hasMedal =
+        rank >= 1 && rank <= std::min<std::ptrdiff_t>(MEDALLED_RANKS, std::ssize(RankThreeSprit));
     if (hasMedal) ico->sprite = RankThreeSprit[rank - 1];
     ico->color.a = hasMedal ? 1 : 0;
     txtRank->text = hasMedal ? "" : std::to_string(rank);

@@ -114,6 +114,17 @@ TEST_F(Leaderboard, EstimatesThePlayersPassed) {
     }
 }
 
+TEST_F(Leaderboard, OnlyTheFirstThreeRanksGetAMedal) {
+    ItemforRank& row = *Spawn("{use: popups/leaderboard_row}").GetComponent<ItemforRank>();
+    row.RankThreeSprit.push_back(row.RankThreeSprit.front());
+    for (const auto& [rank, medal, text] : {std::tuple(1, 1.0f, ""), std::tuple(3, 1.0f, ""),
+                                            std::tuple(4, 0.0f, "4"), std::tuple(0, 0.0f, "0")}) {
+        row.SetRank(rank);
+        EXPECT_EQ(row.ico->color.a, medal) << rank;
+        EXPECT_EQ(row.txtRank->text, text) << rank;
+    }
+}
+
 TEST(PlayerName, IsCleanedThenMeasuredThenTrimmed) {
     const std::pair<const char*, std::optional<std::string>> cases[] = {
         {"ab", {}},
