@@ -10,7 +10,8 @@ constexpr std::size_t MIN_LETTERS = 3;
 constexpr std::size_t MAX_LETTERS = 16;
 constexpr std::string_view REMOVED = "[]^*()/$%~!&+=<>?:,.;-@\"`·×—―‘’“”•…、。《》！，：；？￥";
 constexpr std::string_view WHITE_SPACE =
-    " \t\n\v\f\r\u00A0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009\u200A\u2028\u2029"
+    " \t\n\v\f\r\u0085\u00A0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009\u200A\u2028"
+    "\u2029"
     "\u202F"
     "\u205F\u3000";
 

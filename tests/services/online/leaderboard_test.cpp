@@ -131,6 +131,7 @@ TEST(PlayerName, IsCleanedThenMeasuredThenTrimmed) {
         {"a-b-c", "abc"},
         {"abcdefghijklmnopq", {}},
         {"  a  ", "a"},
+        {"\u0085ab\u0085", "ab"},
         {"_#x y", "_#x y"},
         {"《弓》！手", {}},
         {"　弓の名手…", "弓の名手"},
