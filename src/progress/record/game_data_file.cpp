@@ -47,6 +47,7 @@ void GameData::Save() {
 }
 
 void GameData::LoadRemoteSettings() {
+    // One handler however often the play scene starts: more would only copy the same values again.
     RemoteSettings::updated.Disconnect(*this);
     RemoteSettings::updated.Connect(*this, [this] { RemoteSettingsUpdated(); });
     RemoteSettings::Fetch();

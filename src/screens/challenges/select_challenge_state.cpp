@@ -128,6 +128,7 @@ bool SelectChallengeState::OnMouseUp(float x, float y) {
     ZoSwipableGameState::OnMouseUp(x, y);
     if (hidding_) return false;
     int page = currentScreen_;
+    // A press that the back button took started no drag, so a flick that began on it turns no page.
     const bool wasDragged = std::exchange(scrolling_, false);
     if (wasDragged && page == mouseDownScreen_ && std::abs(touchPoint_ - x) > LEAST_FLICK_LENGTH) {
         const float speed = CalcSpeed().x;
