@@ -78,6 +78,8 @@ void CharacterCtrl::SetCharacterAniState(bool isFireOver) {
     if (isFireOver) return;
 
     SetRotate(AHEAD);
+    // The bow in hand is slack again; the string hand would otherwise stay where the last shot left it
+    // until the next drag is long enough to aim.
     SetHandPow(Constants::MIN_SHOOTING_POWER);
     // Stopping a source of one's own also gives it back.
     AudioController::StopStream(std::exchange(moodAudioCaseCustom_, {}), 0);
