@@ -95,6 +95,9 @@ void Main::PauseAnim() {
 void Main::SwapTo(MainUIState state) {
     if (PanelOf(state)->IsActiveSelf()) return;
     HidePanels();
+    // Only an open panel is swapped. While the last one is still closing, or its mask fading, a swap would
+    // leave the new panel without its mask, or with one that its own close never takes away; so then the
+    // panel opens as its button opens it.
     if (curUIState == MainUIState::Default) return SetUIState(state);
     PanelOf(state)->SetActive(true);
     curUIState = state;
