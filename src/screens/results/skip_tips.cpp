@@ -41,6 +41,7 @@ void SkipTips::Update() {
 }
 
 void SkipTips::Show() {
+    // At every showing: the play field's popup lasts for many rounds, and the coins change between them.
     ShowAmounts();
     Object().SetActive(true);
     Tween::KillAll(Object());
