@@ -65,6 +65,7 @@ void LoseState::SKip() {
 }
 
 void LoseState::GoUnlockNewSkin() {
+    // With every skin owned there is none to give, and the screen stays.
     if (!GameData::Instance().HasLockedSkins() || !BeginLeaving()) return;
     PlayState::g_instance->ScrollToEmptyLevel(Constants::OFFSET_RIGHT);
     SlideOut(-1, [] {
