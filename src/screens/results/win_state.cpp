@@ -60,6 +60,7 @@ void WinState::InitData(int star, int round, int /*score*/) {
     } else {
         coinGet_ = COINS_PER_STAR *
                    LocRoundDataManager::Instance().SetRoundStar(WholeGameCtrl::curGameMode, round, star);
+        // A round shows at most three stars; more arrows left are three stars here, and are praised as such.
         starCount_ = std::clamp(star, 0, MOST_STARS);
     }
     Mavo::UserData::Instance().AddCoins(coinGet_, false, false);
