@@ -127,6 +127,20 @@ TEST_F(ChallengeRun, APauseBetweenLevelsCostsNoStar) {
     EXPECT_EQ(Play().curRound, 5);
 }
 
+TEST_F(ChallengeRun, OnlyThePauseOfTheBackKeyNamesTheChallenge) {
+    EnterRunOn(FIVE_LEVELS_ALL_STARS, SIMPLE_LEVEL);
+    ZoStateManager::g_instance->OnLostFocus();
+    ASSERT_TRUE(WaitForScreen("PauseState"));
+    game->Wait(1);
+    EXPECT_TRUE(Shows("Take a breath"));
+    EXPECT_FALSE(Shows("Challenge 10"));
+    game->Back();
+    game->Wait(1);
+    game->Back();
+    ASSERT_TRUE(WaitForScreen("PauseState"));
+    EXPECT_TRUE(Shows("Challenge 10"));
+}
+
 TEST_F(ChallengeRun, OneArrowThroughThreeRopesIsOneDoubleSave) {
     EnterRunOn(TWO_DOUBLE_SAVES, "levels/special/pool/washing_line");
     Player().PlayRun();

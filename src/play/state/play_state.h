@@ -123,7 +123,8 @@ public:
     /// Drops an aim in progress, as its release will go to the screen above.
     void OnPushStateOver() override;
     void OnAndroidBackTouch() override { OnPauseTouch(); }
-    void OnLostFocus() override { OnPauseTouch(); }
+    /// The pause dialog, with its own texts even during a challenge run.
+    void OnLostFocus() override;
 
     // The round: play_state_round.cpp.
     /// Sets up `curRound`, or with `toNext` the one that follows, and starts it.

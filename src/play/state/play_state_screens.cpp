@@ -20,6 +20,10 @@ void PlayState::BackMain() {
     GameManager::Instance().BackMain();
 }
 
+void PlayState::OnLostFocus() {
+    ZoStateManager::g_instance->PushState(States::PAUSE_STATE);
+}
+
 void PlayState::OnPauseTouch() {
     const auto pause = ZoStateManager::g_instance->PushState(States::PAUSE_STATE).As<PauseState>();
     if (pause && challenge_) pause->SetChallengeText(challenge_->GetNumber(), challenge_->descriptionText);
