@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/log.h"
 #include "engine/core/names.h"
 #include "engine/core/signal.h"
 #include "tests/support/log_capture.h"
@@ -16,6 +17,22 @@ TEST(Names, EnumeratorsReadAndParse) {
     EXPECT_EQ(EnumName(static_cast<Fruit>(1000)), "");
     EXPECT_EQ(ParseEnum<Fruit>("Last"), Fruit::Last);
     EXPECT_EQ(ParseEnum<Fruit>(""), std::nullopt);
+}
+
+TEST(Log, TheGamesLinesReachTheTerminalWhileLibrariesAreQuieted) {
+    const Log::Sink previous = Log::SetSink(nullptr);
+    testing::internal::CaptureStderr();
+    {
+        const Log::StandardErrorAside quiet;
+        std::fputs("a library's complaint\n", stderr);
+        Log::Error("progress will not be saved");
+    }
+    Log::Warning("and afterwards");
+    const std::string printed = testing::internal::GetCapturedStderr();
+    Log::SetSink(previous);
+    EXPECT_THAT(printed, testing::HasSubstr("error: progress will not be saved\n"));
+    EXPECT_THAT(printed, testing::HasSubstr("warning: and afterwards\n"));
+    EXPECT_THAT(printed, testing::Not(testing::HasSubstr("complaint")));
 }
 
 TEST(Ref, DoesNotFindTheNextUserOfItsSlot) {

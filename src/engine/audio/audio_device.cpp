@@ -3,8 +3,6 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alc.h>
 #include <AL/alext.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <future>
@@ -39,14 +37,8 @@ void Open(ALCdevice* opened, const ALCint* attributes) {
 
 /// On a machine without sound, the libraries fill the terminal with complaints while they look for a device.
 ALCdevice* OpenQuietly() {
-    const int terminal = dup(STDERR_FILENO);
-    const int nowhere = open("/dev/null", O_WRONLY);
-    dup2(nowhere, STDERR_FILENO);
-    ALCdevice* opened = alcOpenDevice(nullptr);
-    dup2(terminal, STDERR_FILENO);
-    close(nowhere);
-    close(terminal);
-    return opened;
+    const Log::StandardErrorAside quiet;
+    return alcOpenDevice(nullptr);
 }
 
 }  // namespace

@@ -35,6 +35,19 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write(Severity::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 
+/// While one lives, standard error leads nowhere, so that libraries which complain there while they look
+/// for hardware stay quiet. The game's own lines still reach the terminal meanwhile.
+class StandardErrorAside {
+public:
+    StandardErrorAside();
+    ~StandardErrorAside();
+    StandardErrorAside(const StandardErrorAside&) = delete;
+    StandardErrorAside& operator=(const StandardErrorAside&) = delete;
+
+private:
+    int terminal_ = -1;
+};
+
 /// Runs a callback. If it throws, that is logged as an error and ends only this callback.
 template <class Callback>
 void Guard(Callback&& callback) {
