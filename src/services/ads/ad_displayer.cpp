@@ -125,6 +125,8 @@ void AdDisplayer::ShowWeightBanner() {
     if (!adState || isCloseBanner) return WithdrawBanner();
     const DPPolymer* config = AdPolyCfg::Instance().GetDPPolymer();
     const AdConfig* section = config ? config->Section(AdKind::Banner) : nullptr;
+    // Whatever was chosen before is forgotten, also when nothing new is chosen: a configuration that turns
+    // banners off must not leave the old network to come back when play allows a banner again.
     WithdrawBanner();
     if (section && !section->enable) return;
     if (!section || section->flow.empty()) {
