@@ -120,6 +120,8 @@ void GIFPlay::BestPlayGifFirstLoadAll(std::vector<std::string> urlArr) {
             if (self) self->BestPlayGifFirstLoadAll(rest);
         };
     };
+    // While hidden it waits without claiming the load: a claim that no routine could ever release would stop
+    // the sequence for the rest of the run once the panel is shown again.
     if (isLoadingCache || !Object().IsActiveInHierarchy())
         return Defer::Seconds(BUSY_RETRY_SECONDS, goOnWith(urlArr));
 
