@@ -45,6 +45,8 @@ bool RankingData::Load(std::function<void()> onFinish) {
         Log::Info("到达更新时间，更新Ranking配置");
     }
 
+    // A reply that leaves nothing held, garbled ones too, falls back to the file, as an unreachable server
+    // does: the panel then shows the last good list rather than none.
     const auto settle = [this, onFinish = std::move(onFinish)] {
         if (!rankData_) LoadForLoc();
         if (onFinish) onFinish();
