@@ -96,8 +96,18 @@ void Window::Draw() {
     if (minimised_) return;
     // Made at the first picture, when the game's start is over.
     if (!parts_->renderer) parts_->renderer.emplace(*parts_->target);
+    if (std::exchange(newPictureMemory_, false)) ClearNewPictureMemory();
     parts_->renderer->DrawScene();
     SDL_RenderPresent(parts_->target.get());
+}
+
+void Window::ClearNewPictureMemory() {
+    // Without a graphics card, new picture memory is untouched, and the drawing threads read each page of
+    // it before they write it: with many of them at once, every page costs two faults and a flush of every
+    // core's address cache. The first picture took up to 200 ms longer on a busy machine. Clearing first
+    // makes the first touch a plain write; the frame then paints over the black.
+    SDL_SetRenderDrawColor(parts_->target.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(parts_->target.get());
 }
 
 void Window::Finish() {
@@ -117,8 +127,9 @@ void Window::PollEvents(Engine& engine) {
         minimised_ = (flags & SDL_WINDOW_MINIMIZED) != 0;
         engine.SetPaused(minimised_);
         engine.SetFocused((flags & SDL_WINDOW_INPUT_FOCUS) != 0);
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            Display::SetSize({event.window.data1, event.window.data2});
+        if (event.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) continue;
+        Display::SetSize({event.window.data1, event.window.data2});
+        newPictureMemory_ = true;
     }
 }
 

@@ -46,9 +46,12 @@ private:
     struct Parts;
 
     void PollEvents(Engine& engine);
+    void ClearNewPictureMemory();
 
     std::unique_ptr<Parts> parts_;
     bool minimised_ = false;
+    /// Whether the memory that pictures are drawn into is new: at the first picture, and after a resize.
+    bool newPictureMemory_ = true;
 };
 
 }  // namespace varnock
