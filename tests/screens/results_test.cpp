@@ -90,6 +90,21 @@ TEST_F(RoundResults, StarsArePaidOnlyBeyondTheBestSoFar) {
     }
 }
 
+TEST_F(RoundResults, AShotInTheWaitAfterTheWinCostsNoStar) {
+    ASSERT_TRUE(game.Solve());
+    const int left = PlayState::g_instance->curArrowsCount;
+    ASSERT_EQ(left, 3);
+    game.Wait(0.5f);
+    game.Drag({0, 0}, {200, -100});
+    ASSERT_EQ(PlayState::g_instance->curArrowsCount, left - 1) << "the wait still lets the player shoot";
+
+    WaitFor("next");
+    EXPECT_EQ(Stars(0), left);
+    game.Wait(1.2f);
+    EXPECT_THAT(game.Texts(), Contains("Fantastic!"));
+    EXPECT_THAT(game.Texts(), Contains("X30"));
+}
+
 TEST_F(RoundResults, NextAdvancesOneRoundHoweverOftenItIsTapped) {
     WinState::Show(5, 0, 0);
     game.Wait(1.2f);

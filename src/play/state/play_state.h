@@ -250,7 +250,7 @@ private:
     // play_state_screens.cpp
     void GoWinState();
     void GoLoseState();
-    void EndRound(void (*showResult)(int stars, int round, int points));
+    void EndRound(void (*showResult)(int stars, int round, int points), int stars);
     static void CountGameForAds();
 
     // play_state_aiming.cpp
@@ -330,6 +330,8 @@ private:
     LevelType curLevelType_ = LevelType::Normal;
     BottleType bottleType_ = BottleType::bottle_1;
     Ref<ZoTimer> loseOrWinTimer_;
+    /// The round's stars, taken when it is won: the wait before the win screen still lets the player shoot.
+    int arrowsLeftAtWin_ = 0;
 
     // The scenery.
     Ref<Camera> bgCamera_;

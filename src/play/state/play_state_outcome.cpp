@@ -89,6 +89,7 @@ void PlayState::CheckWin() {
 
 void PlayState::Win() {
     gameplayState = GamePlayState::WAIT_LOSE_OR_WIN;
+    arrowsLeftAtWin_ = curArrowsCount;
     loseOrWinTimer_ = AddTimer([this] { OnWinTimerTick(); }, ROUND_END_WAIT);
     VibrationController::Impact(HapticKind::Success);
     if (curLevelType_ == LevelType::Normal) platform::GameEvents::FinishLevel(LevelId());

@@ -47,19 +47,19 @@ void PlayState::AddMainMenuAnim(GameObject& trans) {
 }
 
 void PlayState::GoWinState() {
-    EndRound(WinState::Show);
+    EndRound(WinState::Show, arrowsLeftAtWin_);
 }
 
 void PlayState::GoLoseState() {
-    EndRound(LoseState::Show);
+    EndRound(LoseState::Show, curArrowsCount);
 }
 
-void PlayState::EndRound(void (*showResult)(int stars, int round, int points)) {
+void PlayState::EndRound(void (*showResult)(int stars, int round, int points), int stars) {
     ResetLoseTimer();
     // Before the result screen, which announces a hat that this round has earned.
     if (curLevelType_ == LevelType::Normal) GameData::Instance().OnEndEndlessGame(score, curRound);
     ScrollToEmptyLevel({});
-    showResult(curArrowsCount, curRound, score);
+    showResult(stars, curRound, score);
     scoreText->SetEnabled(false);
     CountGameForAds();
 }
