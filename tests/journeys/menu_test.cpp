@@ -93,6 +93,24 @@ TEST_F(TitleScreen, StarsOpenTheDesertWhoseLockBreaksOnce) {
     EXPECT_EQ(WholeGameCtrl::curGameMode, GameMode::DESERT);
 }
 
+TEST_F(TitleScreen, AProfileWithTheForestClosedHasItOpenAgainAndPlays) {
+    InAnEarlierRun([&] {
+        Profile().SelfData().GameOpen = {GameMode::NIGHT};
+        Profile().SetUserData();
+    });
+    Launch();
+    EXPECT_THAT(Profile().SelfData().GameOpen, testing::ElementsAre(GameMode::FOREST, GameMode::NIGHT));
+    EXPECT_EQ(std::ranges::count_if(
+                  log.warnings,
+                  [](const std::string& line) { return line.find("forest closed") != std::string::npos; }),
+              1);
+
+    TapIntoRound(1);
+    game->WaitForLevel();
+    ASSERT_TRUE(game->Solve());
+    EXPECT_TRUE(WaitForScreen("WinState"));
+}
+
 TEST_F(TitleScreen, TheRoundListOpensAtTheNewestRoundAndScrollsToBothEnds) {
     UseWorldsOf180Rounds();
     Launch();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "engine/core/log.h"
 #include "platform/codecs/json.h"
 
 namespace varnock::Mavo {
@@ -42,6 +43,13 @@ bool IsUnknown(BowType bow) {
     return bow < BowType::bow_1 || bow >= BowType::Max;
 }
 
+/// The forest is where every player starts, and without it no world could be entered.
+void KeepForestOpen(std::vector<GameMode>& opened) {
+    if (std::ranges::count(opened, GameMode::FOREST) > 0) return;
+    Log::Warning("the stored profile had the forest closed; it is open again");
+    opened.insert(opened.begin(), GameMode::FOREST);
+}
+
 }  // namespace
 
 UserInfo UserInfo::NewProfile() {
@@ -60,6 +68,7 @@ void from_json(const Json& json, UserInfo& info) {
     info.TicketCount = std::max(info.TicketCount, 0);
     std::erase_if(info.GotBows, IsUnknown);
     if (IsUnknown(info.CurUserBowType)) info.CurUserBowType = BowType::bow_1;
+    KeepForestOpen(info.GameOpen);
 }
 
 }  // namespace varnock::Mavo

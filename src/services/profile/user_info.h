@@ -32,7 +32,8 @@ struct UserInfo {
 };
 
 void to_json(Json& json, const UserInfo& info);
-/// Missing members keep their values. Bows that do not exist and negative balances are dropped.
+/// Missing members keep their values. Bows that do not exist and negative balances are dropped, and a closed
+/// forest is opened.
 void from_json(const Json& json, UserInfo& info);
 
 }  // namespace varnock::Mavo
