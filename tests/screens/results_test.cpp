@@ -95,6 +95,7 @@ TEST_F(RoundResults, AShotInTheWaitAfterTheWinCostsNoStar) {
     const int left = PlayState::g_instance->curArrowsCount;
     ASSERT_EQ(left, 3);
     game.Wait(0.5f);
+    ASSERT_EQ(PlayState::g_instance->gameplayState, PlayState::GamePlayState::WAIT_LOSE_OR_WIN);
     game.Drag({0, 0}, {200, -100});
     ASSERT_EQ(PlayState::g_instance->curArrowsCount, left - 1) << "the wait still lets the player shoot";
 
