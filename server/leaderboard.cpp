@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 
 namespace varnock::server {
 namespace {
@@ -18,14 +21,15 @@ constexpr char SCHEMA[] = R"(
         UNIQUE (package, user_id));
     CREATE INDEX IF NOT EXISTS standings ON players (package, level DESC, entry);)";
 
+// In the order of the standings index, which holds all three: the read skips the rows themselves.
+constexpr char SELECT_ALL[] = "SELECT package, level, entry FROM players ORDER BY package, level DESC, entry";
+
+constexpr char SELECT_PLAYER[] = "SELECT level FROM players WHERE package = ? AND user_id = ?";
+
 constexpr char UPSERT[] = R"(
     INSERT INTO players (package, user_id, name, level) VALUES (?, ?, ?, ?)
-    ON CONFLICT (package, user_id) DO UPDATE SET name = excluded.name, level = excluded.level)";
-
-constexpr char COUNT_AHEAD[] = R"(
-    SELECT count(*) FROM players AS me JOIN players AS other USING (package)
-    WHERE package = ? AND me.user_id = ?
-        AND (other.level > me.level OR (other.level = me.level AND other.entry < me.entry)))";
+    ON CONFLICT (package, user_id) DO UPDATE SET name = excluded.name, level = excluded.level
+    RETURNING entry)";
 
 constexpr char SELECT_TOP[] = R"(
     SELECT iif(user_id = ?, user_id, alias), name, level FROM players
@@ -51,8 +55,11 @@ public:
     }
 
     int Int(int column) const { return sqlite3_column_int(statement_.get(), column); }
-    std::string Text(int column) const {
-        return reinterpret_cast<const char*>(sqlite3_column_text(statement_.get(), column));
+    std::int64_t Int64(int column) const { return sqlite3_column_int64(statement_.get(), column); }
+    /// Valid until the next step.
+    std::string_view Text(int column) const {
+        return {reinterpret_cast<const char*>(sqlite3_column_text(statement_.get(), column)),
+                static_cast<std::size_t>(sqlite3_column_bytes(statement_.get(), column))};
     }
 
 private:
@@ -66,6 +73,21 @@ private:
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_{nullptr, sqlite3_finalize};
 };
 
+std::optional<int> LevelOf(sqlite3* database, const Leaderboard::Report& report) {
+    Statement player(database, SELECT_PLAYER, report.package, report.userId);
+    return player.Step() ? std::optional(player.Int(0)) : std::nullopt;
+}
+
+/// Returns the player's entry once the change is committed. An unfinished statement would hold the commit
+/// back.
+RankIndex::Entry Write(sqlite3* database, const Leaderboard::Report& report) {
+    Statement upsert(database, UPSERT, report.package, report.userId, report.name, report.level);
+    if (!upsert.Step()) throw std::runtime_error("no entry returned");
+    const RankIndex::Entry entry = upsert.Int64(0);
+    if (upsert.Step()) throw std::runtime_error("more than one entry returned");
+    return entry;
+}
+
 }  // namespace
 
 Leaderboard::Leaderboard(const std::filesystem::path& file) : database_(nullptr, sqlite3_close) {
@@ -75,19 +97,24 @@ Leaderboard::Leaderboard(const std::filesystem::path& file) : database_(nullptr,
     if (result != SQLITE_OK || sqlite3_exec(opened, SCHEMA, nullptr, nullptr, nullptr) != SQLITE_OK) {
         throw std::runtime_error(file.string() + ": " + sqlite3_errmsg(opened));
     }
+    for (Statement all(opened, SELECT_ALL); all.Step();) ranks_.Add(all.Text(0), all.Int(1), all.Int64(2));
 }
 
 Leaderboard::Standings Leaderboard::Submit(const Report& report) {
     const std::scoped_lock lock(mutex_);
     sqlite3* const database = database_.get();
-    Statement(database, UPSERT, report.package, report.userId, report.name, report.level).Step();
-
-    Statement ahead(database, COUNT_AHEAD, report.package, report.userId);
-    ahead.Step();
-    Standings standings{.rank = ahead.Int(0) + 1};
+    const std::optional<int> before = LevelOf(database, report);
+    const RankIndex::Entry entry = Write(database, report);
+    if (before) {
+        ranks_.Move(report.package, *before, report.level, entry);
+    } else {
+        ranks_.Add(report.package, report.level, entry);
+    }
+    Standings standings{.rank = static_cast<int>(ranks_.CountAhead(report.package, report.level, entry)) + 1};
 
     Statement top(database, SELECT_TOP, report.userId, report.package, TOP_COUNT);
-    while (top.Step()) standings.top.push_back({top.Text(0), top.Text(1), top.Int(2)});
+    while (top.Step())
+        standings.top.push_back({std::string(top.Text(0)), std::string(top.Text(1)), top.Int(2)});
     return standings;
 }
 

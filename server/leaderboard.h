@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "server/rank_index.h"
+
 struct sqlite3;
 
 namespace varnock::server {
 
-/// Every package's players by level, in one SQLite file. Any thread may use it; failures are thrown.
+/// Every package's players by level, in one SQLite file. Any thread may use it; failures are thrown. It ranks
+/// from memory, so no other program may write the file while it is open.
 class Leaderboard {
 public:
     static constexpr int TOP_COUNT = 100;
@@ -40,6 +43,7 @@ public:
 private:
     std::mutex mutex_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
+    RankIndex ranks_;
 };
 
 }  // namespace varnock::server
