@@ -1,6 +1,4 @@
 // Measures how the leaderboard holds up as a package grows: the same load against a small and a large file.
-#include <unistd.h>
-
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
@@ -12,6 +10,7 @@
 #include "server/bench/launched_server.h"
 #include "server/bench/load.h"
 #include "server/bench/players_file.h"
+#include "tools/temporary_folder.h"
 
 namespace varnock::server::bench {
 namespace {
@@ -90,14 +89,11 @@ nlohmann::ordered_json Describe(const Measured& measured) {
 }
 
 bool Run(const Options& options) {
-    char pattern[] = "/tmp/varnock-server-bench-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) throw std::runtime_error("no temporary folder");
-    const std::filesystem::path folder = pattern;
+    const TemporaryFolder folder;
     std::cout << "server: " << options.server.string() << ", " << CLIENTS << " clients, " << options.seconds
               << " s each\n";
-    const Measured small = Measure(options, folder / "small", SMALL_PLAYERS);
-    const Measured large = Measure(options, folder / "large", options.largePlayers);
-    std::filesystem::remove_all(folder);
+    const Measured small = Measure(options, folder.path / "small", SMALL_PLAYERS);
+    const Measured large = Measure(options, folder.path / "large", options.largePlayers);
 
     const double ratio = large.load.PerSecond() / small.load.PerSecond();
     const bool met = ratio >= MIN_RATE_RATIO && large.load.Percentile(0.99) <= MAX_P99_MS &&
