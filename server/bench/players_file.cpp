@@ -49,8 +49,10 @@ std::string IdOf(std::int64_t player) {
 
 void WritePlayers(const std::filesystem::path& file, std::int64_t count) {
     std::filesystem::remove(file);
-    // The server's own code lays out the table, so the file is exactly what a server would have written.
-    Leaderboard{file};
+    {
+        // The server's own code lays out the table, so the file is exactly what a server would have written.
+        const Leaderboard laidOut(file);
+    }
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);
     const Database database(opened, sqlite3_close);
