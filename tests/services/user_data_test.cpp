@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "engine/core/names.h"
+#include "play/loc_round_data_manager.h"
 #include "progress/red_point_manager.h"
 #include "screens/shell/whole_game_ctrl.h"
 #include "services/storage/des_encoder.h"
@@ -16,6 +17,8 @@ namespace {
 
 using namespace testing;
 using platform::Device;
+
+const std::string PREFS = "preferences.json";
 
 class UserDataTest : public DeviceTest {
 protected:
@@ -120,6 +123,47 @@ TEST_F(UserDataTest, AProfileWithGapsIsCompletedAndAnUnreadableOneIsKept) {
     EXPECT_EQ(UserData().SelfData().TicketCount, 2);
     EXPECT_EQ(Helper::DESEncoder::Decrypt(Device::Prefs().GetString("Varnock_User_Data_Location_unreadable")),
               "[1]");
+}
+
+TEST_F(UserDataTest, AMissingOrDamagedProfileFileGivesWayToItsSpare) {
+    struct Damage {
+        std::string_view what;
+        std::function<void(const TemporaryDevice&)> apply;
+    };
+    const std::vector<Damage> damages{
+        {"missing", [](const TemporaryDevice& device) { remove(device.PathOf(PREFS)); }},
+        {"empty", [](const TemporaryDevice& device) { device.Write(PREFS, ""); }},
+        {"cut short",
+         [](const TemporaryDevice& device) { device.Write(PREFS, device.Read(PREFS).substr(0, 40)); }},
+        // A recovery that died after moving the damaged file aside, before moving the spare in.
+        {"recovery cut off",
+         [](const TemporaryDevice& device) {
+             rename(device.PathOf(PREFS), device.PathOf(PREFS + ".unreadable"));
+         }},
+    };
+    user.AddCoins(500, false);
+    LocRoundDataManager().SetRoundStar(GameMode::FOREST, 0, 3);
+    const std::string id = user.SelfData().UserId;
+    ASSERT_FALSE(id.empty());
+
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        Device::Close();
+        const std::string saved = Read(PREFS);
+        ASSERT_EQ(Read(PREFS + ".bak"), saved);
+        damage.apply(*this);
+        const LogCapture log;
+        Restart();
+
+        EXPECT_EQ(UserData().SelfData().CoinCount, 500);
+        EXPECT_EQ(UserData().SelfData().UserId, id);
+        EXPECT_EQ(LocRoundDataManager().GetRoundStar(GameMode::FOREST, 0), 3);
+        EXPECT_THAT(log.warnings, Contains(HasSubstr("last good copy")));
+        Device::Flush();
+        EXPECT_EQ(Read(PREFS), saved);
+        EXPECT_EQ(Read(PREFS + ".bak"), saved);
+        remove(PathOf(PREFS + ".unreadable"));
+    }
 }
 
 }  // namespace

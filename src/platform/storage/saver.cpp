@@ -31,7 +31,7 @@ Saver::Found Saver::Load(const std::string& name, const std::function<bool(std::
     std::error_code error;
     if (const auto bytes = ReadFile(path, error); bytes && accept(*bytes)) return Found::Good;
     if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
-        return Found::Missing;
+        return TakeSpareOfMissing(name, accept);
     if (error) Log::Error("Load error: {}: {}", path.string(), error.message());
 
     const std::filesystem::path sparePath = folder_ / SpareName(name);
@@ -46,6 +46,21 @@ Saver::Found Saver::Load(const std::string& name, const std::function<bool(std::
     Log::Warning("{}: going on with the last good copy", path.string());
     // Renaming needs no free space, so the file is back at once even on a full disk.
     if (moved) calls_.Rename(sparePath.c_str(), path.c_str());
+    Save(name, *spare);
+    return Found::Good;
+}
+
+// The main file goes missing when the game dies between the two renames of a recovery, or when someone
+// deletes it. Its spare is then all that is left of the player's progress, and the first save would
+// overwrite it.
+Saver::Found Saver::TakeSpareOfMissing(const std::string& name,
+                                       const std::function<bool(std::string_view)>& accept) {
+    const std::filesystem::path path = folder_ / name;
+    const std::filesystem::path sparePath = folder_ / SpareName(name);
+    const auto spare = ReadFile(sparePath);
+    if (!spare || !accept(*spare)) return Found::Missing;
+    Log::Warning("{} is missing; going on with the last good copy", path.string());
+    calls_.Rename(sparePath.c_str(), path.c_str());
     Save(name, *spare);
     return Found::Good;
 }

@@ -33,7 +33,8 @@ public:
     const std::filesystem::path& Folder() const { return folder_; }
 
     /// Hands a precious file to `accept`, which answers whether it could use the bytes. A file that cannot be
-    /// read or used is moved aside (".unreadable"), and its spare copy is tried and takes its place.
+    /// read or used is moved aside (".unreadable"), and its spare copy is tried and takes its place; so does
+    /// the spare of a file that is missing.
     Found Load(const std::string& name, const std::function<bool(std::string_view)>& accept);
 
     /// Queues the file; newer bytes replace those still waiting.
@@ -55,6 +56,7 @@ private:
 
     void Work();
     std::error_code Write(const std::string& name, const Job& job);
+    Found TakeSpareOfMissing(const std::string& name, const std::function<bool(std::string_view)>& accept);
     bool MoveAside(const std::string& name);
 
     const std::filesystem::path folder_;
