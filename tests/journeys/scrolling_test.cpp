@@ -106,6 +106,19 @@ TEST_F(Scrolling, SoDoesInterruptingTheRestartsOwnScroll) {
     }
 }
 
+TEST_F(Scrolling, AShotRightAfterARestartOnTheWayToTheNextLevelCostsNoArrow) {
+    EnterRound();
+    // In the wait before the camera moves, and while it moves.
+    for (const float moment : {0.f, 0.3f, 0.9f, 1.5f, 2.2f}) {
+        SCOPED_TRACE(moment);
+        ASSERT_TRUE(game->Solve());
+        game->Wait(moment);
+        game->Tap("restart");
+        game->Drag({}, {-200, -60});
+        ASSERT_NO_FATAL_FAILURE(ExpectFreshRound());
+    }
+}
+
 TEST_F(Scrolling, AScreenOverTheFieldHoldsTheWaitAndCostsNoArrow) {
     EnterRound();
     const auto coverFor = [&](float seconds) {

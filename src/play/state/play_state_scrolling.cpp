@@ -28,6 +28,8 @@ void MoveAll(std::vector<T>& from, std::vector<T>& to) {
 void PlayState::ScrollToNextLevel(const Template& level, bool gameplay, bool firstLevel, Vec3 offset,
                                   float delay) {
     if (!level) return;
+    // First, or the end of the old move would open the field again in the new move's delay.
+    if (cameraMove_) cameraMove_->Finish(Tween::Callbacks::Completion);
     if (!firstLevel) SetInputState(InputState::CANT_INPUT);
     if (trajectory_) trajectory_->HideLast();
     gameplayMode = gameplay;
@@ -43,7 +45,6 @@ void PlayState::ScrollToNextLevel(const Template& level, bool gameplay, bool fir
     // On the camera's clock, which runs on under the pause screen: a late report would judge the next level.
     Tween::Delay(*this, delay - HEAD_START, [this] { ReportWin(); });
 
-    if (cameraMove_) cameraMove_->Finish(Tween::Callbacks::Completion);
     if (offset == Vec3(0)) offset = GetNextCameraOffset(Level::Of(level).ground, firstLevel);
     const float time = gameplay ? PLAYED_MOVE_TIME : PARKING_MOVE_TIME;
     cameraMove_ = Tween::LocalMove(objectsCamera->Object(), cameraOffset + offset, time)
