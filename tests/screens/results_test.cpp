@@ -3,6 +3,8 @@
 #include "framework/states/zo_state_manager.h"
 #include "play/loc_round_data_manager.h"
 #include "play/state/play_state.h"
+#include "progress/hats/hat_challenges.h"
+#include "progress/record/game_data.h"
 #include "screens/results/lose_state.h"
 #include "screens/results/win_state.h"
 #include "screens/shell/game_manager.h"
@@ -160,6 +162,39 @@ TEST_F(RoundResults, AVideoSkipsFromTheFieldAlsoAfterALostRound) {
     WaitFor("next");
     EXPECT_THAT(game.States(), ElementsAre("PlayState", "WinState"));
     EXPECT_EQ(Stars(1), 0);
+}
+
+TEST_F(RoundResults, WhileAHatIsOnItsWayTheLoseScreenTakesNoPress) {
+    const auto hatsUnlocked = [] {
+        int count = 0;
+        for (int hat = 1; hat < HatChallenges::COUNT; ++hat) count += GameData::Instance().IsHatUnlocked(hat);
+        return count;
+    };
+    const int hatsBefore = hatsUnlocked();
+    for (int loss = 0; loss < 10 && hatsUnlocked() == hatsBefore; ++loss) {
+        if (loss > 0) {
+            game.Tap("restart");
+            WaitForLevel();
+        }
+        while (!LoseState::g_instance) {
+            game.Drag({0, 0}, {200, -100});
+            game.WaitUntil([] { return bool(LoseState::g_instance); }, 1.5f);
+        }
+        game.Wait(0.3f);
+    }
+    ASSERT_GT(hatsUnlocked(), hatsBefore) << "no loss earned a hat";
+
+    const Ref<LoseState> lose = LoseState::g_instance;
+    game.TapAt(lose->btnRestart->Bounds().Centre());
+    game.Back();
+    EXPECT_THAT(game.States(), ElementsAre("PlayState", "LoseState"));
+    ASSERT_TRUE(game.WaitUntil([&] { return game.States().back() == "HatUnlockedState"; }, 2))
+        << game.State();
+    game.Wait(1);
+    game.Back();
+    WaitFor("restart");
+    game.Tap("restart");
+    WaitForLevel();
 }
 
 TEST_F(RoundResults, ACoveringTransitionChangesTheStackOnceItIsWhite) {

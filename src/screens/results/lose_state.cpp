@@ -31,6 +31,8 @@ void LoseState::Declare(Settings& settings) {
 void LoseState::Init() {
     SlideIn(Constants::INTERFACE_TRANSITION_TIME);
     lockTime_ = GameData::Instance().CheckNewHatUnlocked(true, HAT_DELAY) ? HAT_DELAY : 0;
+    // A tap in the lock would take the screen, and the hat's news with it, away.
+    if (lockTime_ > 0) DisableAllButtons();
     Announce(ProjectSetting::Get().Fail);
 }
 
@@ -42,7 +44,9 @@ void LoseState::InitData(int /*star*/, int /*round*/, int /*score*/) {
 
 void LoseState::UpdateLogic(float dt) {
     ResultState::UpdateLogic(dt);
-    if (lockTime_ > 0) lockTime_ -= dt;
+    if (lockTime_ <= 0) return;
+    lockTime_ -= dt;
+    if (lockTime_ <= 0 && !IsLeaving()) EnableAllButtons();
 }
 
 void LoseState::OnAndroidBackTouch() {

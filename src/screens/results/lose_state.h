@@ -22,7 +22,6 @@ public:
     /// Once, right after the push.
     void InitData(int star, int round, int score);
     void UpdateLogic(float dt) override;
-    bool OnMouseDown(float x, float y) override { return lockTime_ <= 0 && ResultState::OnMouseDown(x, y); }
     void OnAndroidBackTouch() override;
 
     void ShowSkip();
