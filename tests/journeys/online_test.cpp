@@ -1,8 +1,14 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
+
+#include <iostream>
+#include <set>
 
 #include "engine/draw/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "platform/ads/ad_kit.h"
+#include "services/promotion/own_ad_show.h"
 #include "tests/support/gif_maker.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/servers.h"
@@ -18,6 +24,15 @@ bool AwaitServer(Driver& driver, const std::function<bool()>& condition) {
         return condition();
     };
     return driver.WaitUntil(paced, 300);
+}
+
+/// The promoted app in the menu's slot and the colour of its picture; empty while there is no picture.
+std::string ShownApp() {
+    const Ref<GameObject> image = Scene::FindWithTag("GIF");
+    const Ref<Mavo::OtherGifTarget> slot = Scene::FindComponent<Mavo::OtherGifTarget>();
+    if (!image || !slot || !image->GetComponent<SpriteRenderer>()->sprite) return "";
+    const Pixel pixel = image->GetComponent<SpriteRenderer>()->sprite.Pixels().At(0, 0);
+    return slot->txtGameName->text + (pixel.r ? ":red" : pixel.g ? ":green" : ":blue");
 }
 
 TEST(OnlineJourney, WithoutAServerNothingIsSentOrPromoted) {
@@ -66,6 +81,59 @@ TEST(OnlineJourney, AServerBringsAPromotionARankAndABanner) {
     EXPECT_TRUE(AwaitServer(driver, shows("Placeholder banner")));
     EXPECT_FALSE(shows("Hop")());
     EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+TEST(OnlineJourney, EachPromotedAppShowsItsOwnPictureAndItIsFetchedOnce) {
+    struct Promoted {
+        std::string app;
+        std::string path;
+        GifFrame::Color color;
+    };
+    // Two pictures of the same name in different folders, and one whose name is near the length that the
+    // name of a stored file may have.
+    const std::vector<Promoted> promoted{{"Ash", "ash/promo.gif", GifFrame::RED},
+                                         {"Birch", "birch/promo.gif", GifFrame::GREEN},
+                                         {"Cedar", "cedar/" + std::string(199, 'c'), GifFrame::BLUE}};
+    const RealServer server;
+    RogueServer pictures;
+    std::string list;
+    for (const auto& [app, path, color] : promoted) {
+        pictures.Write(path, MakeGif({{color}}));
+        list += fmt::format(R"({}{{"appName": "{}", "packageName": "org.{}", "gifLink": "{}"}})",
+                            list.empty() ? "" : ",", app, app, pictures.Url("/file/" + path));
+    }
+    server.Write("app_list.json", "[" + list + "]");
+    const TemporaryFolder data;
+    ASSERT_FALSE(platform::ReplaceFile(data.path / "settings.yaml", "server: " + server.Url()));
+
+    /// What the menu shows once each app has had its turn.
+    const auto run = [&] {
+        const LogCapture log;
+        Driver driver({.dataFolder = data.path});
+        std::set<std::string> shown;
+        const auto allShown = [&] {
+            shown.insert(ShownApp());
+            return std::ranges::all_of(promoted, [&](const Promoted& each) {
+                return std::ranges::any_of(
+                    shown, [&](const std::string& seen) { return seen.starts_with(each.app + ":"); });
+            });
+        };
+        EXPECT_TRUE(AwaitServer(driver, allShown));
+        EXPECT_THAT(log.errors, testing::IsEmpty());
+        shown.erase("");
+        return fmt::format("{}", fmt::join(shown, " "));
+    };
+    const std::string ownPictures = "Ash:red Birch:green Cedar:blue";
+    // The game's managers last as long as their process, so the first run needs one of its own.
+    EXPECT_EXIT(
+        {
+            std::cerr << run();
+            std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "^" + ownPictures + "$");
+    EXPECT_EQ(run(), ownPictures);
+    for (const Promoted& each : promoted)
+        EXPECT_EQ(pictures.RequestCount("/file/" + each.path), 1) << each.app;
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ namespace {
 // A proxy in the developer's environment must not come between the game and these servers.
 const int NO_PROXY = setenv("no_proxy", "*", 1);
 
+constexpr std::string_view FILE_PREFIX = "/file/";
+
 }  // namespace
 
 void RealServer::Start() {
@@ -50,9 +52,11 @@ RogueServer::RogueServer() : server_(std::make_unique<httplib::Server>()) {
         {
             const std::scoped_lock lock(mutex_);
             lastTarget_ = request.target;
+            ++requestsTo_[request.target];
             ++requests_;
         }
         const std::string kind = request.matches[1];
+        if (kind == "file") return AnswerWithFile(request.path.substr(FILE_PREFIX.size()), response);
         if (kind == "hang") closing_.wait(false);
         if (kind == "error") response.status = 500;
         if (kind == "error" || kind == "garbage") response.set_content("<html>\xff\xfe{[", "text/html");
@@ -74,6 +78,27 @@ RogueServer::RogueServer() : server_(std::make_unique<httplib::Server>()) {
     url_ = "http://127.0.0.1:" + std::to_string(server_->bind_to_any_port("127.0.0.1"));
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     while (!server_->is_running()) std::this_thread::yield();
+}
+
+void RogueServer::AnswerWithFile(const std::string& name, httplib::Response& response) const {
+    const std::scoped_lock lock(mutex_);
+    const auto file = files_.find(name);
+    if (file == files_.end()) {
+        response.status = 404;
+        return;
+    }
+    response.set_content(file->second, "application/octet-stream");
+}
+
+void RogueServer::Write(const std::string& name, std::string bytes) {
+    const std::scoped_lock lock(mutex_);
+    files_[name] = std::move(bytes);
+}
+
+int RogueServer::RequestCount(const std::string& target) const {
+    const std::scoped_lock lock(mutex_);
+    const auto found = requestsTo_.find(target);
+    return found == requestsTo_.end() ? 0 : found->second;
 }
 
 RogueServer::~RogueServer() {

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <atomic>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -12,7 +13,8 @@
 
 namespace httplib {
 class Server;
-}
+struct Response;
+}  // namespace httplib
 
 namespace varnock {
 
@@ -39,21 +41,29 @@ private:
 ///     /echo                                         answers "METHOD TARGET BODY"
 ///     /redirect?to=URL
 ///     /say/TEXT/                                    answers the percent-decoded text
+///     /file/NAME                                    answers what `Write` stored as NAME, or 404
 class RogueServer {
 public:
     RogueServer();
     ~RogueServer();
 
     std::string Url(const std::string& path) const { return url_ + path; }
+    void Write(const std::string& name, std::string bytes);
     int RequestCount() const { return requests_; }
+    /// Those whose path and query were this.
+    int RequestCount(const std::string& target) const;
     /// The path and query of the last request. Read it only while no other is on its way.
     const std::string& LastTarget() const { return lastTarget_; }
 
 private:
+    void AnswerWithFile(const std::string& name, httplib::Response& response) const;
+
     std::unique_ptr<httplib::Server> server_;
     std::string url_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::string lastTarget_;
+    std::map<std::string, int> requestsTo_;
+    std::map<std::string, std::string> files_;
     std::atomic<int> requests_ = 0;
     std::atomic<bool> closing_ = false;
     std::thread thread_;

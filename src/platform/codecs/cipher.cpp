@@ -5,6 +5,7 @@
 #include <nettle/base64.h>
 #include <nettle/cbc.h>
 #include <nettle/des.h>
+#include <nettle/sha2.h>
 
 namespace varnock::platform {
 
@@ -49,6 +50,18 @@ std::optional<std::string> DecodeBase64(std::string_view text) {
     }
     bytes.resize(length);
     return bytes;
+}
+
+std::string HexSha256(std::string_view bytes) {
+    sha256_ctx context;
+    sha256_init(&context);
+    sha256_update(&context, bytes.size(), Bytes(bytes));
+    std::array<std::uint8_t, SHA256_DIGEST_SIZE> digest{};
+    sha256_digest(&context, digest.size(), digest.data());
+    constexpr std::string_view DIGITS = "0123456789abcdef";
+    std::string hex;
+    for (const std::uint8_t byte : digest) hex.append({DIGITS[byte >> 4], DIGITS[byte & 0xf]});
+    return hex;
 }
 
 std::optional<DesBlock> ParseDesBlock(std::string_view hex) {

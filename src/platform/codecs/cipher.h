@@ -13,6 +13,10 @@ std::string EncodeBase64(std::string_view bytes);
 /// Skips white space; gives nothing for any other text that is not Base64.
 std::optional<std::string> DecodeBase64(std::string_view text);
 
+/// In lower-case hex. Unlike std::hash it is the same in every build, so it may go into the names of stored
+/// files.
+std::string HexSha256(std::string_view bytes);
+
 using DesBlock = std::array<std::uint8_t, 8>;
 
 /// Reads exactly 16 hex digits.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "platform/codecs/cipher.h"
 #include "platform/storage/files.h"
 
 namespace varnock::Mavo::FileTool {
@@ -10,20 +11,41 @@ namespace {
 
 /// Leaves room below the file system's limit for an extension and a temporary suffix.
 constexpr std::size_t MAX_NAME_BYTES = 200;
+/// Of an image's name: with 64 bits, two addresses of one list are as good as certain to differ.
+constexpr std::size_t HASH_DIGITS = 16;
+
+std::string_view LastSegmentOf(std::string_view address) {
+    return address.substr(address.rfind('/') + 1);
+}
+
+/// Keeps the end, which tells names apart more often than the start does.
+void CutToLength(std::string_view& name, std::size_t length) {
+    if (name.size() > length) name.remove_prefix(name.size() - length);
+}
+
+std::string Sanitised(std::string_view name) {
+    std::string sanitised(name);
+    std::ranges::replace_if(
+        sanitised, [](unsigned char letter) { return letter < ' ' || letter == '\\'; }, '_');
+    return sanitised;
+}
 
 }  // namespace
 
 std::string FileNameOf(std::string_view address) {
-    std::string name(address.substr(address.rfind('/') + 1));
-    if (name.size() > MAX_NAME_BYTES) name.erase(0, name.size() - MAX_NAME_BYTES);
-    std::ranges::replace_if(
-        name, [](unsigned char letter) { return letter < ' ' || letter == '\\'; }, '_');
+    std::string_view segment = LastSegmentOf(address);
+    CutToLength(segment, MAX_NAME_BYTES);
+    const std::string name = Sanitised(segment);
     return name.empty() || name == "." || name == ".." ? "_" + name : name;
 }
 
 std::string ImageFileNameOf(std::string_view address) {
-    std::string name = FileNameOf(address);
-    return name.ends_with(IMAGE_EXTENSION) ? name : name.append(IMAGE_EXTENSION);
+    std::string_view segment = LastSegmentOf(address);
+    if (segment.ends_with(IMAGE_EXTENSION)) segment.remove_suffix(IMAGE_EXTENSION.size());
+    const std::string ending =
+        "-" + platform::HexSha256(address).substr(0, HASH_DIGITS) + std::string(IMAGE_EXTENSION);
+    CutToLength(segment, MAX_NAME_BYTES - ending.size());
+    return Sanitised(segment) + ending;
 }
 
 void CreateDirectory(const std::filesystem::path& filePath) {

@@ -9,8 +9,10 @@ namespace varnock::Mavo::FileTool {
 /// The last segment of an address or path, changed only where it could not serve as the name of a file
 /// inside a folder.
 std::string FileNameOf(std::string_view address);
-/// The same for a file of the data folder. It always ends in IMAGE_EXTENSION, which none of the game's own
-/// do.
+/// The name of an image stored in the data folder: the end of the last segment, then a short hash of the
+/// whole address, so that addresses which end alike keep files of their own. It always ends in
+/// IMAGE_EXTENSION, which none of the game's own files do, and FileNameOf leaves it as it is, so a download
+/// writes the file that a lookup reads.
 std::string ImageFileNameOf(std::string_view address);
 
 inline constexpr std::string_view IMAGE_EXTENSION = ".gif";

@@ -1,3 +1,4 @@
+#include "services/net/file_tool.h"
 #include "services/promotion/gif_image.h"
 #include "services/promotion/gif_play.h"
 #include "services/promotion/own_ad_show.h"
@@ -29,6 +30,11 @@ protected:
         server.Write("app_list.json", "[" + list + "]");
     }
 
+    /// The file that holds the picture of the app of that name.
+    std::string StoredAs(const std::string& name) const {
+        return FileTool::ImageFileNameOf(server.Url() + "/images/" + name + ".gif");
+    }
+
     /// The slot's app and the colour of its picture.
     static std::string Showing() {
         const Ref<GameObject> image = Scene::FindWithTag("GIF");
@@ -46,7 +52,7 @@ TEST_F(Promotion, ImagesPlayInTurnAndLeadToTheStore) {
     Promote({"varnock.game", "broken", "a&b", "missing", "c"});
     server.Write("images/a&b.gif", MakeGif({{RED}, {GREEN}}));
     server.Write("images/c.gif", MakeGif({{BLUE}}));
-    WriteData("broken.gif", "not found");
+    WriteData(StoredAs("broken"), "not found");
     WriteData("stale.gif", "old");
     Scene::Load("menu");
     Until([] { return BestGifCache::Instance().GetCacheCount() == 2 && Showing() == "c:blue"; });
@@ -62,8 +68,8 @@ TEST_F(Promotion, ImagesPlayInTurnAndLeadToTheStore) {
     Tap({0, 0});
     EXPECT_THAT(Links(), HasSubstr("details?id=org.a%26b"));
 
-    EXPECT_TRUE(exists(DataPath("c.gif")));
-    for (const char* name : {"broken.gif", "stale.gif", "missing.gif"})
+    EXPECT_TRUE(exists(DataPath(StoredAs("c"))));
+    for (const std::string& name : {StoredAs("broken"), std::string("stale.gif"), StoredAs("missing")})
         EXPECT_FALSE(exists(DataPath(name))) << name;
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken.gif"), HasSubstr("missing.gif")));
 
@@ -106,7 +112,7 @@ TEST_F(Promotion, ASingleImageIsStoredAndPlayed) {
     object.GetComponent<GifImage>()->SetGifFromUrlFirstLoc(server.Url() + "/images/one.gif");
     const Sprite& sprite = object.GetComponent<SpriteRenderer>()->sprite;
     Until([&] { return sprite && sprite.Pixels().At(0, 0).b == 255; });
-    EXPECT_TRUE(exists(DataPath("one.gif")));
+    EXPECT_TRUE(exists(DataPath(StoredAs("one"))));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "services/ads/ad_poly_cfg.h"
 #include "services/leaderboard/ranking_data.h"
 #include "services/net/download_item.h"
+#include "services/net/file_tool.h"
 #include "services/net/web_request.h"
 #include "services/promotion/own_ad_net_cfg.h"
 #include "services/tasks/defer.h"
@@ -21,7 +22,7 @@ TEST_P(BadServer, CostsOnlyFreshness) {
          R"({"version": "cached", "defultInitAdPlatform": "None", "autoAdLoadingMode": "None"})"},
         {"ownAdCfg.json", R"([{"appName": "cached", "gifLink": "http://host/kept.gif"}])"},
         {"RankingData.json", R"({"userCurRank": 7, "list": []})"},
-        {"kept.gif", "picture"}};
+        {FileTool::ImageFileNameOf("http://host/kept.gif"), "picture"}};
     for (const auto& [name, bytes] : caches) WriteData(name, bytes);
     const RogueServer rogue;
     const std::string kind = GetParam();
@@ -104,12 +105,14 @@ TEST_F(Requests, VerbsDecodeGoodRepliesOnly) {
 
 TEST_F(Requests, ADownloadWritesOnlyGoodRepliesAndOnlyWhereItMay) {
     const std::filesystem::path data = platform::Device::DataFolder();
-    EXPECT_EQ(Download(WebRequestDownloadItem(rogue.Url("/error/a.gif"), data)), std::nullopt);
-    EXPECT_FALSE(exists(data / "a.gif"));
+    const std::string failing = rogue.Url("/error/a.gif");
+    EXPECT_EQ(Download(WebRequestDownloadItem(failing, data)), std::nullopt);
+    EXPECT_FALSE(exists(data / FileTool::ImageFileNameOf(failing)));
 
-    WriteData("a.gif", "a longer old file");
-    EXPECT_EQ(Download(WebRequestDownloadItem(rogue.Url("/say/new/a.gif"), data)), "new");
-    EXPECT_EQ(ReadData("a.gif"), "new");
+    const std::string fresh = rogue.Url("/say/new/a.gif");
+    WriteData(FileTool::ImageFileNameOf(fresh), "a longer old file");
+    EXPECT_EQ(Download(WebRequestDownloadItem(fresh, data)), "new");
+    EXPECT_EQ(ReadData(FileTool::ImageFileNameOf(fresh)), "new");
 
     WriteData("RankingData.json", "ours");
     EXPECT_EQ(Download(WebRequestDownloadItem(rogue.Url("/say/theirs/RankingData.json"), data)), "theirs");
@@ -117,9 +120,11 @@ TEST_F(Requests, ADownloadWritesOnlyGoodRepliesAndOnlyWhereItMay) {
 
     for (const std::string& name :
          {std::string(".."), std::string(), std::string("x.json\0.gif", 11), std::string(999, 'x')}) {
+        const std::string url = "http://host/" + name;
+        // Where it is looked up again.
+        EXPECT_EQ(WebRequestDownloadItem(url, data).SaveFilePath(), data / FileTool::ImageFileNameOf(url));
         for (const auto& into : {data, folder.path}) {
-            const std::filesystem::path file =
-                WebRequestDownloadItem("http://host/" + name, into).SaveFilePath();
+            const std::filesystem::path file = WebRequestDownloadItem(url, into).SaveFilePath();
             EXPECT_EQ(std::filesystem::path(file.c_str()), file);
             EXPECT_EQ(file.lexically_normal().parent_path(), into);
             EXPECT_FALSE(platform::ReplaceFile(file, "x", platform::Durability::Cached));
