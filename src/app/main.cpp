@@ -2,12 +2,18 @@
 
 #include "app/windowed.h"
 #include "engine/core/log.h"
+#include "engine/window.h"
 #include "platform/device.h"
 
 int main() {
     try {
         varnock::PlayInWindow(varnock::platform::Device::DefaultDataFolder());
         return EXIT_SUCCESS;
+    } catch (const varnock::platform::FolderInUse& refused) {
+        varnock::Log::Error("{}", refused.what());
+        // A game started from a menu has no terminal to read.
+        varnock::ShowErrorBox("Varnock", refused.what());
+        return EXIT_FAILURE;
     } catch (const std::exception& failure) {
         varnock::Log::Error("{}", failure.what());
         return EXIT_FAILURE;

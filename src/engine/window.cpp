@@ -50,6 +50,10 @@ VideoSystem::~VideoSystem() {
     SDL_Quit();
 }
 
+void ShowErrorBox(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 struct Window::Parts {
     sdl::Owned<SDL_Window> window;
     sdl::Owned<SDL_Renderer> target;

@@ -19,6 +19,10 @@ public:
     VideoSystem& operator=(const VideoSystem&) = delete;
 };
 
+/// Shows the text in a box of its own, which needs no window, and returns once the player has closed it.
+/// Where no box can be shown it returns at once.
+void ShowErrorBox(const std::string& title, const std::string& text);
+
 /// The game's resizable window, and the real clock that paces its frames.
 class Window {
 public:

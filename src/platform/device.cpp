@@ -1,11 +1,16 @@
 #include "platform/device.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "engine/core/names.h"
 #include "platform/phone/online_games.h"
@@ -19,9 +24,42 @@ namespace {
 constexpr float SAVE_INTERVAL = 0.25f;
 constexpr float RETRY_INTERVAL = 1;
 
-struct State {
-    State(const std::filesystem::path& folder, FileCalls& calls) : settings(folder), saver(folder, calls) {}
+/// Holds the data folder's lock file locked. The lock belongs to the open file, so it shuts out a second one
+/// even in the same process: a device that opens again lets go first.
+class FolderLock {
+public:
+    /// Locks nothing for an empty folder. Throws FolderInUse when another holds the lock; a lock that
+    /// cannot be taken for another reason is only logged.
+    explicit FolderLock(const std::filesystem::path& folder) {
+        if (folder.empty()) return;
+        const std::filesystem::path path = folder / Device::LOCK_FILE;
+        // Closed in the programs that this process runs, which would otherwise hold the lock while they live.
+        file_ = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (file_ >= 0 && flock(file_, LOCK_EX | LOCK_NB) == 0) return;
+        const int cause = errno;
+        if (file_ >= 0) close(std::exchange(file_, -1));
+        if (cause == EWOULDBLOCK) throw FolderInUse(folder);
+        Log::Warning("{}: cannot be locked: {}; another game could use the folder meanwhile", path.string(),
+                     std::strerror(cause));
+    }
+    /// Closing drops the lock, unless a process forked meanwhile still shares the open file.
+    ~FolderLock() {
+        if (file_ >= 0) close(file_);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
 
+private:
+    int file_ = -1;
+};
+
+struct State {
+    /// Locks the folder before anything reads or changes it, unless it cannot be written anyway.
+    State(const std::filesystem::path& folder, FileCalls& calls, bool writable)
+        : lock(writable ? folder : std::filesystem::path()), settings(folder), saver(folder, calls) {}
+
+    // Goes last, once the saver has finished writing.
+    FolderLock lock;
     Settings settings;
     Saver saver;
     Preferences preferences{saver};
@@ -34,7 +72,7 @@ struct State {
 std::unique_ptr<State> state;
 
 State& Current() {
-    if (!state) state = std::make_unique<State>("", FileCalls::System());
+    if (!state) state = std::make_unique<State>("", FileCalls::System(), false);
     return *state;
 }
 
@@ -62,6 +100,10 @@ std::filesystem::path HomeFolder() {
 
 }  // namespace
 
+FolderInUse::FolderInUse(const std::filesystem::path& dataFolder)
+    : std::runtime_error(fmt::format("Varnock is already running with the data folder {}; close it first.",
+                                     dataFolder.string())) {}
+
 std::filesystem::path Device::DefaultDataFolder() {
     // By the XDG rules a relative path counts as unset.
     const char* base = std::getenv("XDG_DATA_HOME");
@@ -78,7 +120,7 @@ void Device::Open(const std::filesystem::path& dataFolder, FileCalls& calls) {
     std::filesystem::create_directories(dataFolder, error);
     if (!error && access(dataFolder.c_str(), W_OK) != 0) error = {errno, std::generic_category()};
     if (error) Log::Error("{}: {}; progress will not be saved", dataFolder.string(), error.message());
-    state = std::make_unique<State>(dataFolder, calls);
+    state = std::make_unique<State>(dataFolder, calls, !error);
     if (error) state->saver.AlreadyReported(error);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "engine/core/signal.h"
 #include "platform/settings.h"
@@ -13,6 +14,12 @@ class FileCalls;
 class OnlineGames;
 class Saver;
 
+/// Another process, most likely another game, has the data folder open.
+class FolderInUse : public std::runtime_error {
+public:
+    explicit FolderInUse(const std::filesystem::path& dataFolder);
+};
+
 /// Each is a file in the data folder's "logs".
 enum class JournalKind { analytics, notifications, haptics, links };
 
@@ -22,11 +29,15 @@ enum class JournalKind { analytics, notifications, haptics, links };
 /// references that it hands out must not be kept.
 class Device {
 public:
+    /// The file in the data folder that an open device holds locked, so that no other process uses the
+    /// folder meanwhile. The system drops the lock when the process ends in any way.
+    static constexpr char LOCK_FILE[] = "varnock.lock";
+
     /// $XDG_DATA_HOME/Varnock.
     static std::filesystem::path DefaultDataFolder();
 
-    /// A folder that cannot be made or written is only logged. Throws ContentError when the settings are
-    /// missing.
+    /// A folder that cannot be made or written is only logged. Throws FolderInUse, having changed nothing
+    /// in the folder, when another process has it open, and ContentError when the settings are missing.
     static void Open(const std::filesystem::path& dataFolder = DefaultDataFolder());
     /// The same, with the calls through which it saves. They must outlive the device.
     static void Open(const std::filesystem::path& dataFolder, FileCalls& calls);
