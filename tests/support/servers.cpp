@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
+#include <vector>
 
 #include "engine/core/content.h"
 
@@ -16,6 +18,27 @@ namespace {
 const int NO_PROXY = setenv("no_proxy", "*", 1);
 
 constexpr std::string_view FILE_PREFIX = "/file/";
+
+/// Starts a thread for each connection, when it comes. A test may fork right after the server is up, and
+/// the forked copy has only the thread that forked: a pool thread caught half way through its start could
+/// hold a lock of the allocator that the copy would then wait on for ever. This way no thread but the
+/// listener exists until the first connection.
+class ThreadPerTask final : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> task) override {
+        const std::scoped_lock lock(mutex_);
+        threads_.emplace_back(std::move(task));
+    }
+
+    void shutdown() override {
+        const std::scoped_lock lock(mutex_);
+        threads_.clear();
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::jthread> threads_;
+};
 
 }  // namespace
 
@@ -75,9 +98,16 @@ RogueServer::RogueServer() : server_(std::make_unique<httplib::Server>()) {
     server_->set_keep_alive_max_count(1);
     const char* const anyPath = "/([a-z]+)/?([^/]*).*";
     server_->Get(anyPath, answer).Post(anyPath, answer).Put(anyPath, answer);
+    // The listener makes its queue just before it waits for connections, and allocates nothing after.
+    server_->new_task_queue = [this] {
+        auto* queue = new ThreadPerTask;  // the server takes it over
+        listening_ = true;
+        listening_.notify_all();
+        return queue;
+    };
     url_ = "http://127.0.0.1:" + std::to_string(server_->bind_to_any_port("127.0.0.1"));
     thread_ = std::thread([this] { server_->listen_after_bind(); });
-    while (!server_->is_running()) std::this_thread::yield();
+    listening_.wait(false);
 }
 
 void RogueServer::AnswerWithFile(const std::string& name, httplib::Response& response) const {

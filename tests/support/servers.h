@@ -66,6 +66,7 @@ private:
     std::map<std::string, std::string> files_;
     std::atomic<int> requests_ = 0;
     std::atomic<bool> closing_ = false;
+    std::atomic<bool> listening_ = false;
     std::thread thread_;
 };
 
