@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <csignal>
+#include <thread>
+
 #include "play/bonuses/reward_balloon.h"
 #include "play/state/play_state.h"
 #include "screens/shell/game_manager.h"
@@ -12,11 +16,30 @@ namespace varnock {
 namespace {
 
 using testing::Contains;
+using testing::Not;
+
+/// The first with a gift level before it.
+constexpr int SIXTH_ROUND = 5;
+
+/// Shoots at the highest balloon of the gift level, the only one that holds coins now, and waits until they
+/// have landed on the counter. Gives what they are worth.
+int PopOneBalloon(Driver& driver, std::optional<int> coins = {}) {
+    const PlayState& play = *PlayState::GetInstance();
+    driver.Wait(2);
+    const auto balloons = play.layerHangmans->GetComponentsInChildren<RewardBalloonCtrl>();
+    const auto target =
+        std::ranges::max(balloons, {}, [](auto balloon) { return balloon->Object().Position().y; });
+    const int held = coins.value_or(target->coinCount);
+    // The arrow may pop others on its way.
+    for (const auto& balloon : balloons) balloon->coinCount = balloon == target ? held : 0;
+    driver.Shoot(
+        {{.drag = StraightDragAt(target->Object().Position() - play.cameraOffset + Vec3(-10, 60, 0))}});
+    EXPECT_TRUE(driver.WaitUntil([&] { return play.RewardLevelCoinGet == held * held; }, 10));
+    return held * held;
+}
 
 class RewardLevel : public testing::Test {
 protected:
-    static constexpr int SIXTH_ROUND = 5;
-
     RewardLevel() {
         GameManager::Instance().GoToGame(SIXTH_ROUND);
         driver.WaitForLevel();
@@ -24,30 +47,39 @@ protected:
     ~RewardLevel() override { EXPECT_THAT(log.errors, testing::IsEmpty()); }
 
     static PlayState& Play() { return *PlayState::GetInstance(); }
+    static int Coins() { return Mavo::UserData::Instance().SelfData().CoinCount; }
 
     LogCapture log;
     Driver driver;
 };
 
-TEST_F(RewardLevel, PaysTheSquareOfAPoppedBalloonAndLeadsOnToItsRound) {
-    driver.Wait(2);
-    const auto balloons = Play().layerHangmans->GetComponentsInChildren<RewardBalloonCtrl>();
-    const auto target =
-        std::ranges::max(balloons, {}, [](auto balloon) { return balloon->Object().Position().y; });
-    const int coins = target->coinCount;
-    // The arrow may pop others on its way.
-    for (const auto& balloon : balloons) balloon->coinCount = balloon == target ? coins : 0;
-    const int before = Mavo::UserData::Instance().SelfData().CoinCount;
-    driver.Shoot(
-        {{.drag = StraightDragAt(target->Object().Position() - Play().cameraOffset + Vec3(-10, 60, 0))}});
+// However the gift level is left, its coins were paid as they landed, and what comes next is its round.
+class LeavingTheGift : public RewardLevel, public testing::WithParamInterface<const char*> {};
 
-    ASSERT_TRUE(driver.WaitUntil([&] { return driver.CanTap("next"); }, 40));
-    EXPECT_EQ(Mavo::UserData::Instance().SelfData().CoinCount, before + coins * coins);
-    driver.Wait(1);
-    driver.Tap("next");
+TEST_P(LeavingTheGift, PaysOnceAndLeadsOnToItsRound) {
+    const int before = Coins();
+    const int gift = PopOneBalloon(driver);
+    EXPECT_EQ(Coins(), before + gift) << "the coins on the counter are the player's already";
+
+    const std::string way = GetParam();
+    if (way != "restart in play") {
+        ASSERT_TRUE(driver.WaitUntil([&] { return driver.CanTap("next"); }, 40));
+        driver.Wait(1);
+        EXPECT_THAT(driver.Texts(), Contains(fmt::format("X{}", gift)));
+    }
+    driver.Tap(way == "next" ? "next" : "restart");
     driver.WaitForLevel();
     EXPECT_THAT(driver.Texts(), Contains("Level 6"));
+    EXPECT_THAT(driver.Texts(), Not(Contains("Level Reward")));
+    EXPECT_EQ(Coins(), before + gift);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, LeavingTheGift, testing::Values("next", "restart", "restart in play"),
+                         [](const auto& way) {
+                             std::string name = way.param;
+                             std::erase(name, ' ');
+                             return name;
+                         });
 
 TEST_F(RewardLevel, BalloonsThatGoWithTheirLevelWinNothing) {
     Play().ScrollToEmptyLevel({});
@@ -69,6 +101,28 @@ TEST_F(RewardLevel, BalloonsThatFlyOffTheGiftLevelBehindTheShopWinNothing) {
     driver.Wait(3);
     EXPECT_TRUE(Play().IsTopState());
     EXPECT_NE(Play().gameplayState, PlayState::GamePlayState::WAIT_LOSE_OR_WIN);
+}
+
+TEST(GiftLevel, WhatItPaidOutlastsAKillASecondAfterTheCoinsLanded) {
+    const TemporaryFolder data;
+    ASSERT_EXIT(
+        {
+            Driver driver({.dataFolder = data.path});
+            GameManager::Instance().GoToGame(SIXTH_ROUND);
+            driver.WaitForLevel();
+            PopOneBalloon(driver, 2);
+            // A second of play, and then the kill, with no chance to save on the way out.
+            driver.Wait(1);
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            std::raise(SIGKILL);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+
+    Driver driver({.dataFolder = data.path});
+    EXPECT_EQ(Mavo::UserData::Instance().SelfData().CoinCount, 4);
+    GameManager::Instance().GoToGame(SIXTH_ROUND);
+    driver.WaitForLevel();
+    EXPECT_THAT(driver.Texts(), Contains("Level 6"));
 }
 
 }  // namespace

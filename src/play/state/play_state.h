@@ -87,7 +87,7 @@ public:
     float timeLimit = 0;
     /// How many of the run's failures the player could have paid to continue from.
     int resForStarsCount = 0;
-    /// Coins from the reward level, until the win screen pays them.
+    /// Coins from the reward level, paid as they land. The win screen shows and clears them.
     int RewardLevelCoinGet = 0;
     InputState inputState = InputState::WAIT_INPUT;
     GamePlayState gameplayState = GamePlayState::NORMAL;
@@ -228,6 +228,8 @@ private:
     // play_state_round.cpp
     void SetCurRoundCfg();
     void ChooseRoundLevels();
+    /// The gift level is taken at its first coin, and from then on a restart plays its round instead.
+    void LeaveTakenGiftLevel();
     Template GetNextLevel() const;
     Template GetNextLevelInRound() const;
     void ResetGameParam(bool isResetInPlaying);

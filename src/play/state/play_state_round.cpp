@@ -77,6 +77,7 @@ void PlayState::ChooseRoundLevels() {
         testLevel->text = "Level Reward";
         curRoundLevels_ = {all.giftLevel};
         maxArrowLimit = REWARD_LEVEL_ARROWS;
+        RewardLevelCoinGet = 0;
         textRewardLevelGot->text.clear();
         SetCurLevelType(LevelType::RewardBalloon);
     } else {
@@ -87,6 +88,12 @@ void PlayState::ChooseRoundLevels() {
         maxArrowLimit = arrowsNeeded + SPARE_ARROWS;
         SetCurLevelType(LevelType::Normal);
     }
+}
+
+void PlayState::LeaveTakenGiftLevel() {
+    if (curLevelType_ != LevelType::RewardBalloon || AllLevels().testLevel) return;
+    if (!LocRoundDataManager::Instance().GetRewardLevelState(WholeGameCtrl::curGameMode, curRound))
+        SetCurRoundCfg();
 }
 
 Template PlayState::GetNextLevel() const {
@@ -112,6 +119,7 @@ void PlayState::ResetGameParam(bool isResetInPlaying) {
 }
 
 void PlayState::ResetAndScrollToFirstLevel(bool isRestartInPlaying) {
+    LeaveTakenGiftLevel();
     ResetGameParam(isRestartInPlaying);
     // A bottle of the abandoned try that is still falling must not win the new one.
     bottles.clear();

@@ -17,6 +17,7 @@
 #include "progress/record/game_data.h"
 #include "screens/shell/whole_game_ctrl.h"
 #include "services/audio/audio_controller.h"
+#include "services/profile/user_data.h"
 
 namespace varnock {
 namespace {
@@ -100,6 +101,8 @@ void PlayState::SetRewardLevelCoinFx(int coinCount, const GameObject& pointStart
             Mavo::AudioController::Play(ProjectSetting::Get().fxCoinGetComplete);
             RewardLevelCoinGet += coinCount;
             textRewardLevelGot->text = std::to_string(RewardLevelCoinGet);
+            // The gift is taken already, so what it showed must be kept however the level ends.
+            Mavo::UserData::Instance().AddCoins(coinCount, false, false);
         });
     }
 }

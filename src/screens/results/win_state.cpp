@@ -55,6 +55,7 @@ void WinState::Init() {
 void WinState::InitData(int star, int round, int /*score*/) {
     PlayState& play = *PlayState::g_instance;
     if (play.CurLevelType() == LevelType::RewardBalloon) {
+        // Paid as they landed, so that leaving early loses none of them.
         coinGet_ = play.RewardLevelCoinGet;
         starCount_ = coinGet_ != 0 ? MOST_STARS : 0;
     } else {
@@ -62,8 +63,8 @@ void WinState::InitData(int star, int round, int /*score*/) {
                    LocRoundDataManager::Instance().SetRoundStar(WholeGameCtrl::curGameMode, round, star);
         // A round shows at most three stars; more arrows left are three stars here, and are praised as such.
         starCount_ = std::clamp(star, 0, MOST_STARS);
+        Mavo::UserData::Instance().AddCoins(coinGet_, false, false);
     }
-    Mavo::UserData::Instance().AddCoins(coinGet_, false, false);
     play.RewardLevelCoinGet = 0;
 
     settleCtrl->Object().SetActive(false);
