@@ -13,6 +13,7 @@
 #include "services/profile/user_data.h"
 #include "tests/support/log_capture.h"
 #include "tools/driver.h"
+#include "tools/stored_shots.h"
 
 namespace varnock {
 namespace {
@@ -162,6 +163,34 @@ TEST_F(RoundResults, AVideoSkipsFromTheFieldAlsoAfterALostRound) {
     WaitFor("next");
     EXPECT_THAT(game.States(), ElementsAre("PlayState", "WinState"));
     EXPECT_EQ(Stars(1), 0);
+}
+
+TEST_F(RoundResults, OnceTheRoundIsWonItCannotBeSkipped) {
+    SetCoins(2000);
+    game.Shoot(StoredShots(PlayState::g_instance->CurrentLevel()));
+    std::vector<Driver::Pressable> offered = game.Buttons();
+    // The popup opens while the last arrow is on its way, and stays until the round is won.
+    game.Tap("skip");
+    WaitFor("skip_coins");
+    std::ranges::copy(game.Buttons(), std::back_inserter(offered));
+    ASSERT_TRUE(game.WaitUntil([] { return PlayState::g_instance->IsRoundWon(); }, 5)) << game.State();
+
+    EXPECT_FALSE(game.CanTap("skip_coins"));
+    EXPECT_FALSE(game.CanTap("skip"));
+    // Where the buttons were, as a player who was about to tap them would.
+    for (const char* button : {"skip_coins", "skip"}) {
+        const auto place = std::ranges::find(offered, button, &Driver::Pressable::name);
+        if (place != offered.end()) game.TapAt(place->at);
+    }
+    WaitFor("next");
+    game.Wait(1.2f);
+    EXPECT_EQ(Stars(0), 3);
+    EXPECT_EQ(Coins(), 2030);
+    EXPECT_THAT(game.Texts(), Contains("Fantastic!"));
+
+    game.Tap("next");
+    WaitForLevel();
+    EXPECT_TRUE(game.CanTap("skip")) << "the next round offers it again";
 }
 
 TEST_F(RoundResults, WhileAHatIsOnItsWayTheLoseScreenTakesNoPress) {

@@ -142,6 +142,8 @@ public:
     void ShowSkip();
     /// The round counts as won, without stars.
     void SKip();
+    /// From the win until the round is left, during which no skip is on offer.
+    bool IsRoundWon() const { return roundWon_; }
     /// Keeps a closing screen's object until it has slid away.
     void AddMainMenuAnim(GameObject& trans);
 
@@ -253,6 +255,8 @@ private:
     void GoWinState();
     void GoLoseState();
     void EndRound(void (*showResult)(int stars, int round, int points), int stars);
+    /// Until the round is left: a skip bought now would throw the win away.
+    void WithdrawSkip();
     static void CountGameForAds();
 
     // play_state_aiming.cpp
@@ -334,6 +338,7 @@ private:
     Ref<ZoTimer> loseOrWinTimer_;
     /// The round's stars, taken when it is won: the wait before the win screen still lets the player shoot.
     int arrowsLeftAtWin_ = 0;
+    bool roundWon_ = false;
 
     // The scenery.
     Ref<Camera> bgCamera_;

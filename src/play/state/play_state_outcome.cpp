@@ -90,6 +90,7 @@ void PlayState::CheckWin() {
 void PlayState::Win() {
     gameplayState = GamePlayState::WAIT_LOSE_OR_WIN;
     arrowsLeftAtWin_ = curArrowsCount;
+    if (!challenge_) WithdrawSkip();
     loseOrWinTimer_ = AddTimer([this] { OnWinTimerTick(); }, ROUND_END_WAIT);
     VibrationController::Impact(HapticKind::Success);
     if (curLevelType_ == LevelType::Normal) platform::GameEvents::FinishLevel(LevelId());

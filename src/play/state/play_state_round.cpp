@@ -110,6 +110,7 @@ Template PlayState::GetNextLevelInRound() const {
 void PlayState::ResetGameParam(bool isResetInPlaying) {
     curLevelIdxInRound_ = 0;
     if (!isResetInPlaying) cameraOffset = {};
+    if (std::exchange(roundWon_, false)) btnSkip->Object().SetActive(true);
     if (challenge_) {
         // The count starts again too, or a restart would be a free refill of arrows or time.
         StartRule(challenge_->GetNumber());

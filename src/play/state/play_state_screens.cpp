@@ -37,6 +37,12 @@ void PlayState::SKip() {
     WinState::Show(0, curRound, 0);
 }
 
+void PlayState::WithdrawSkip() {
+    roundWon_ = true;
+    btnSkip->Object().SetActive(false);
+    if (skipTrans_) skipTrans_->Object().SetActive(false);
+}
+
 void PlayState::AddMainMenuAnim(GameObject& trans) {
     trans.SetParent(GetRoot());
     AddTimer(

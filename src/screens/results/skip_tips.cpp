@@ -58,8 +58,8 @@ void SkipTips::Close() {
 void SkipTips::SkipRound() {
     if (LoseState::g_instance) {
         LoseState::g_instance->SKip();
-    } else if (PlayState::g_instance->IsTopState()) {
-        // Otherwise the round was won while the video ran.
+    } else if (PlayState::g_instance->IsTopState() && !PlayState::g_instance->IsRoundWon()) {
+        // Otherwise the round was won while the video ran, and its win screen pays it.
         PlayState::g_instance->SKip();
     }
 }
