@@ -1,8 +1,10 @@
 #include <httplib.h>
 
+#include <cstring>
 #include <iostream>
 #include <span>
 
+#include "platform/storage/folder_lock.h"
 #include "server/leaderboard.h"
 #include "server/routes.h"
 
@@ -10,6 +12,9 @@ namespace varnock::server {
 namespace {
 
 constexpr int LAST_PORT = 65535;
+/// In the data folder. The leaderboard ranks from memory, so a second server on the folder would corrupt
+/// the first one's ranks.
+constexpr char LOCK_FILE[] = "varnock-server.lock";
 
 struct Options {
     std::string host = "127.0.0.1";
@@ -49,8 +54,24 @@ int Bind(httplib::Server& server, const Options& options) {
     return port;
 }
 
+/// Throws, having written nothing, when another server has the folder.
+platform::FolderLock LockFolder(const std::filesystem::path& folder) {
+    platform::FolderLock lock(folder / LOCK_FILE);
+    if (lock.InUse()) {
+        throw std::runtime_error("another server is running with the data folder " + folder.string() +
+                                 "; stop it first");
+    }
+    if (!lock.Held()) {
+        std::cerr << "varnock-server: " << (folder / LOCK_FILE).string()
+                  << ": cannot be locked: " << std::strerror(lock.Error())
+                  << "; another server could use the folder meanwhile\n";
+    }
+    return lock;
+}
+
 bool Serve(const Options& options) {
     std::filesystem::create_directories(options.data);
+    const platform::FolderLock lock = LockFolder(options.data);
     Leaderboard leaderboard(options.data / "leaderboard.sqlite");
     httplib::Server server;
     AddRoutes(server, options.data, leaderboard);

@@ -1,8 +1,6 @@
 #include "platform/device.h"
 
-#include <fcntl.h>
 #include <pwd.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +12,7 @@
 
 #include "engine/core/names.h"
 #include "platform/phone/online_games.h"
+#include "platform/storage/folder_lock.h"
 #include "platform/storage/saver.h"
 
 namespace varnock::platform {
@@ -24,39 +23,26 @@ namespace {
 constexpr float SAVE_INTERVAL = 0.25f;
 constexpr float RETRY_INTERVAL = 1;
 
-/// Holds the data folder's lock file locked. The lock belongs to the open file, so it shuts out a second one
-/// even in the same process: a device that opens again lets go first.
-class FolderLock {
-public:
-    /// Locks nothing for an empty folder. Throws FolderInUse when another holds the lock; a lock that
-    /// cannot be taken for another reason is only logged.
-    explicit FolderLock(const std::filesystem::path& folder) {
-        if (folder.empty()) return;
-        const std::filesystem::path path = folder / Device::LOCK_FILE;
-        // Closed in the programs that this process runs, which would otherwise hold the lock while they live.
-        file_ = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
-        if (file_ >= 0 && flock(file_, LOCK_EX | LOCK_NB) == 0) return;
-        const int cause = errno;
-        if (file_ >= 0) close(std::exchange(file_, -1));
-        if (cause == EWOULDBLOCK) throw FolderInUse(folder);
+/// Locks nothing for an empty folder. Throws FolderInUse when another holds the lock; a lock that cannot be
+/// taken for another reason is only logged.
+FolderLock LockFolder(const std::filesystem::path& folder) {
+    if (folder.empty()) return {};
+    const std::filesystem::path path = folder / Device::LOCK_FILE;
+    FolderLock lock(path);
+    if (lock.InUse()) throw FolderInUse(folder);
+    if (!lock.Held()) {
         Log::Warning("{}: cannot be locked: {}; another game could use the folder meanwhile", path.string(),
-                     std::strerror(cause));
+                     std::strerror(lock.Error()));
     }
-    /// Closing drops the lock, unless a process forked meanwhile still shares the open file.
-    ~FolderLock() {
-        if (file_ >= 0) close(file_);
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-
-private:
-    int file_ = -1;
-};
+    return lock;
+}
 
 struct State {
     /// Locks the folder before anything reads or changes it, unless it cannot be written anyway.
     State(const std::filesystem::path& folder, FileCalls& calls, bool writable)
-        : lock(writable ? folder : std::filesystem::path()), settings(folder), saver(folder, calls) {}
+        : lock(LockFolder(writable ? folder : std::filesystem::path())),
+          settings(folder),
+          saver(folder, calls) {}
 
     // Goes last, once the saver has finished writing.
     FolderLock lock;

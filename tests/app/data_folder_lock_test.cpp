@@ -6,12 +6,11 @@
 
 #include <csignal>
 #include <filesystem>
-#include <map>
 #include <string>
 
 #include "engine/core/content.h"
 #include "platform/device.h"
-#include "platform/storage/files.h"
+#include "tests/support/folder_snapshot.h"
 #include "tools/driver.h"
 #include "tools/temporary_folder.h"
 
@@ -20,22 +19,6 @@ namespace {
 
 using namespace testing;
 using platform::Device;
-
-/// The folder and everything in it, by path: the time of its last change, and a file's bytes.
-std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder) {
-    std::map<std::string, std::string> found{
-        {"./", std::to_string(std::filesystem::last_write_time(folder).time_since_epoch().count())}};
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        const auto changed = entry.last_write_time().time_since_epoch().count();
-        const std::string name = entry.path().lexically_relative(folder).string();
-        if (entry.is_directory())
-            found[name + "/"] = std::to_string(changed);
-        else
-            found[name] =
-                fmt::format("{} {}", changed, platform::ReadFile(entry.path()).value_or("<unreadable>"));
-    }
-    return found;
-}
 
 /// The game in a process of its own, which plays a moment, saves and then waits with its data folder open
 /// until it is ended or killed.

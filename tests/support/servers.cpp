@@ -60,9 +60,9 @@ void RealServer::Start() {
     if (url_.empty()) throw std::runtime_error("varnock-server did not start");
 }
 
-void RealServer::Stop() {
+void RealServer::Stop(int signal) {
     if (process_ <= 0) return;
-    kill(process_, SIGTERM);
+    kill(process_, signal);
     waitpid(std::exchange(process_, 0), nullptr, 0);
 }
 

@@ -3,6 +3,8 @@
 #include <sys/types.h>
 
 #include <atomic>
+#include <csignal>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -25,8 +27,10 @@ public:
     ~RealServer() { Stop(); }
 
     void Start();
-    void Stop();
+    /// Waits for it to end.
+    void Stop(int signal = SIGTERM);
     const std::string& Url() const { return url_; }
+    const std::filesystem::path& Folder() const { return folder_.path; }
     void Write(const std::string& name, std::string_view bytes) const;
 
 private:
