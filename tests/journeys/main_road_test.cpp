@@ -12,6 +12,9 @@ using testing::ElementsAre;
 
 class MainRoad : public Field {
 protected:
+    // Before the folder goes: closing writes to it.
+    ~MainRoad() override { game.reset(); }
+
     static int Coins() { return Mavo::UserData::Instance().SelfData().CoinCount; }
 
     static std::vector<int> StarsOfFirstRounds() {
@@ -63,10 +66,11 @@ protected:
         game.reset();
         EXPECT_THAT(log.errors, testing::IsEmpty());
     }
+
+    const TemporaryFolder data;
 };
 
 TEST_F(MainRoad, AnEveningsWinsLossesAndSkipAreThereTheNextDay) {
-    const TemporaryFolder data;
     // The game's managers last as long as their process, so the first run needs one of its own.
     ASSERT_EXIT(
         {
