@@ -52,8 +52,10 @@ bool CheckLevels(Arguments& arguments) {
             LevelRange range(level);
             std::vector<Shot> shots = StoredShots(level);
             if (solve) {
+                // Read first, so that a file that cannot take the shots is refused before the long search.
+                const ShotPlanFile file(level);
                 shots = SearchShots(range, shots);
-                StoreShots(level, shots);
+                file.Store(shots);
             }
             // What is new gets a harder look, since it must pass on any seed from now on.
             const std::string fault = FindFault(range, level, shots, seed, solve ? 3 * SEEDS : SEEDS);
