@@ -44,7 +44,8 @@ double LitShare(const Bitmap& picture) {
 TEST(Windowed, TheTitleIsDrawnAndTheGameGoesOnOnTheWindowsThread) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const TemporaryFolder data;
-    const DriverLeaksIgnored driver;
+    // Does nothing without the leak checker.
+    [[maybe_unused]] const DriverLeaksIgnored driver;
     const std::thread::id windowThread = std::this_thread::get_id();
     int pictures = 0;
     bool allOnWindowThread = true;
