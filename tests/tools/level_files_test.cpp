@@ -1,5 +1,6 @@
 #include "tools/levels/level_files.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
