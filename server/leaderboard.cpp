@@ -10,6 +10,10 @@
 namespace varnock::server {
 namespace {
 
+// A reader of the file (a query, an online backup) holds off a commit for as long as it reads. A submit waits
+// this long for it rather than failing at once.
+constexpr int BUSY_TIMEOUT_MS = 5000;
+
 constexpr char SCHEMA[] = R"(
     CREATE TABLE IF NOT EXISTS players (
         entry INTEGER PRIMARY KEY,
@@ -94,7 +98,8 @@ Leaderboard::Leaderboard(const std::filesystem::path& file) : database_(nullptr,
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);
     database_.reset(opened);
-    if (result != SQLITE_OK || sqlite3_exec(opened, SCHEMA, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (result != SQLITE_OK || sqlite3_busy_timeout(opened, BUSY_TIMEOUT_MS) != SQLITE_OK ||
+        sqlite3_exec(opened, SCHEMA, nullptr, nullptr, nullptr) != SQLITE_OK) {
         throw std::runtime_error(file.string() + ": " + sqlite3_errmsg(opened));
     }
     for (Statement all(opened, SELECT_ALL); all.Step();) ranks_.Add(all.Text(0), all.Int(1), all.Int64(2));

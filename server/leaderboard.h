@@ -13,7 +13,8 @@ struct sqlite3;
 namespace varnock::server {
 
 /// Every package's players by level, in one SQLite file. Any thread may use it; failures are thrown. It ranks
-/// from memory, so no other program may write the file while it is open.
+/// from memory, so no other program may write the file while it is open; others may read it, and a submit
+/// waits a few seconds for a reader to finish.
 class Leaderboard {
 public:
     static constexpr int TOP_COUNT = 100;

@@ -4,7 +4,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
+#include <future>
 #include <random>
+#include <thread>
 
 #include "tools/temporary_folder.h"
 
@@ -175,6 +178,36 @@ TEST(ServerLeaderboard, AFailedWriteChangesNoRank) {
     const Leaderboard::Standings third = board.Submit({"game", "third", "T", 1});
     EXPECT_EQ(third.rank, 3);
     EXPECT_EQ(third.top.size(), 3);
+}
+
+TEST(ServerLeaderboard, ASubmitWaitsForAReaderOfTheFile) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.path / "leaderboard.sqlite";
+    Leaderboard board(file);
+    board.Submit({"game", "first", "F", 1});
+
+    // Another program reads the file in a transaction of its own, which holds off any commit until it ends.
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &reader), SQLITE_OK);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closing(reader, sqlite3_close);
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM players;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+
+    std::atomic<bool> reading = true;
+    std::atomic<bool> answeredWhileRead = false;
+    auto submit = std::async(std::launch::async, [&] {
+        const Leaderboard::Standings standings = board.Submit({"game", "second", "S", 2});
+        answeredWhileRead = reading.load();
+        return standings;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    reading = false;
+    ASSERT_EQ(sqlite3_exec(reader, "COMMIT;", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    const Leaderboard::Standings standings = submit.get();
+    EXPECT_FALSE(answeredWhileRead) << "a commit went through while the file was being read";
+    EXPECT_EQ(standings.rank, 1);
+    EXPECT_EQ(standings.top.size(), 2);
 }
 
 }  // namespace
