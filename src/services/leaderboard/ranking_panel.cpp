@@ -122,7 +122,9 @@ void RankingPanel::SetInfo() {
         transContent->Arrange();
         list->contentLength = transContent->Extent().y + BottomPadding();
     }
-    txtStatus->text = rows.ChildCount() > 0 ? ""
+    // A ranking that is held came from the server, even when its list is empty, so it was reached.
+    const bool answered = ranking && ranking->list;
+    txtStatus->text = rows.ChildCount() > 0 || answered ? ""
                       : MakerServer::IsSet()
                           ? "The leaderboard can't be reached right now."
                           : "You are playing without a server, so there are no rivals to list.";

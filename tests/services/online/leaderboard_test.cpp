@@ -1,4 +1,5 @@
 #include "engine/core/calendar.h"
+#include "platform/net/http.h"
 #include "services/leaderboard/player_name.h"
 #include "services/leaderboard/ranking_panel.h"
 #include "services/profile/user_data.h"
@@ -94,6 +95,28 @@ TEST_F(Leaderboard, OfflineItSaysSoAndShowsTheLastAnswer) {
     panel.Show();
     EXPECT_THAT(Texts(), Contains(HasSubstr("Without Internet connection")));
     EXPECT_THAT(Rows(), ElementsAre("two lines LV:2"));
+}
+
+TEST_F(Leaderboard, OnlyAnAnswerThatNeverCameIsCalledUnreachable) {
+    static constexpr char UNREACHABLE[] = "The leaderboard can't be reached right now.";
+    UseServer(DEAD_URL);
+    panel.Show();
+    // The panel's request fails, and so does the one that reading the ranking then starts.
+    Until([this] {
+        return std::ranges::count_if(log.errors, [](const std::string& error) {
+                   return error.starts_with("Couldn't connect");
+               }) == 2;
+    });
+    EXPECT_TRUE(Shows(UNREACHABLE));
+    TakeErrors();
+    panel.Close();
+
+    const RogueServer rogue;
+    UseServer(rogue.Url("/say/" + platform::EscapeUrl(R"({"userCurRank":7,"list":[]})")));
+    panel.Show();
+    AwaitAnswer();
+    EXPECT_TRUE(Shows("Your current ranking: 7"));
+    EXPECT_FALSE(Shows(UNREACHABLE));
 }
 
 TEST_F(Leaderboard, EstimatesThePlayersPassed) {
