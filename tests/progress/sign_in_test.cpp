@@ -1,4 +1,8 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <array>
+#include <string_view>
 
 #include "platform/device.h"
 #include "progress/red_point_manager.h"
@@ -59,6 +63,59 @@ TEST_F(SignInTest, MondayStartsANewWeekHoweverLateTheRecordWasMade) {
     Calendar::Advance(1min);
     EXPECT_TRUE(week.isTodayNeedToSign());
     EXPECT_EQ(week.Data().TotalSignDays, 0);
+}
+
+/// A stored record whose days are given Monday first: S signed, M missed, O open.
+std::string RecordOf(std::string_view days, std::string_view made, int signs) {
+    constexpr std::array<const char*, 7> NAMES{"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                               "Friday", "Saturday", "Sunday"};
+    std::string states;
+    for (std::size_t day = 0; day < NAMES.size(); ++day) {
+        const auto state = std::string_view("OSM").find(days[day]);
+        states += fmt::format(R"({}"{}":{})", day == 0 ? "" : ",", NAMES[day], state);
+    }
+    return fmt::format(R"({{"DayOfWeekState":{{{}}},"LasetReFreshTime":"{}","TotalSignReward":[],)"
+                       R"("HadAddSignDays":[],"TotalSignDays":{}}})",
+                       states, made, signs);
+}
+
+/// The days, Monday first, and the count of signs.
+std::string SummaryOf(const Daily7SignData& record) {
+    std::string days;
+    for (Weekday day = std::chrono::Monday; days.size() < 7; ++day)
+        days += "OSM"[static_cast<int>(record.StateOf(day))];
+    return fmt::format("{} {}", days, record.TotalSignDays);
+}
+
+TEST_F(SignInTest, ARecordKeepsTheWeekOfTheDateWrittenInItWhateverTheOffsetNow) {
+    using std::chrono::local_days;
+    const struct {
+        const char* place;
+        const char* made;
+        const char* before;
+        int signs;
+        DateTime now;
+        std::chrono::hours offset;
+        const char* after;
+    } cases[] = {
+        {"Berlin, summer time ended on Sunday", "2027-10-25T00:30:00+02:00", "SSMMMSO", 3,
+         local_days(2027y / 10 / 31) + 10h, 1h, "SSMMMSO 3"},
+        {"Berlin, Sunday signed before the clocks went back", "2027-10-25T00:30:00+02:00", "SSMMMSS", 4,
+         local_days(2027y / 10 / 31) + 12h, 1h, "SSMMMSS 4"},
+        {"New York, summer time ended on Sunday", "2027-11-01T00:30:00-04:00", "SOOOOOO", 1,
+         local_days(2027y / 11 / 7) + 10h, -5h, "SMMMMMO 1"},
+        {"Berlin, summer time began on Sunday", "2027-03-21T23:30:00+01:00", "MMMMMMS", 1,
+         local_days(2027y / 3 / 28) + 12h, 2h, "MMMMMMO 0"},
+        {"east over the date line", "2027-01-03T12:00:00-10:00", "MMMMMMS", 1,
+         local_days(2027y / 1 / 4) + 12h, 14h, "OOOOOOO 0"},
+    };
+    for (const auto& test : cases) {
+        Calendar::SetVirtual(test.now, test.offset);
+        Device::Prefs().SetString(KEY, RecordOf(test.before, test.made, test.signs));
+        Daily7SignManager week;
+        week.CheckWeekDataRefresh();
+        EXPECT_EQ(SummaryOf(week.Data()), test.after) << test.place;
+    }
 }
 
 TEST_F(SignInTest, ADamagedRecordStartsAfresh) {

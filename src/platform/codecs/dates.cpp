@@ -94,12 +94,12 @@ std::optional<DateTime> ParseIsoDate(std::string_view text) {
         for (TimeSpan unit = 100ms; in.AtDigit(); unit /= 10) time += unit * in.Number(1, 9);
     }
 
-    if (in.Skip('Z')) {
-        time += Calendar::UtcOffset();
-    } else if (const bool behind = in.Skip('-'); behind || in.Skip('+')) {
-        minutes offset = hours(in.Number(2, 23, ':'));
-        offset += minutes(in.Number(2, 59));
-        time += Calendar::UtcOffset() - (behind ? -offset : offset);
+    // The offset is checked but not applied. A date saved again later carries the offset of that save, and
+    // converting with today's would move a date written before summer time ended, or west of the date line,
+    // to another day. The wall clock written is the date the player saw.
+    if (!in.Skip('Z') && (in.Skip('-') || in.Skip('+'))) {
+        in.Number(2, 23, ':');
+        in.Number(2, 59);
     }
     return in.ok && in.rest.empty() ? std::optional(time) : std::nullopt;
 }

@@ -22,7 +22,7 @@ std::optional<DateTime> ParseBinaryDate(std::string_view text);
 
 /// ISO 8601 with the UTC offset and no trailing zeros: 2020-06-03T18:05:12.345+03:00.
 std::string FormatIsoDate(DateTime time);
-/// Text with an offset or a "Z" is converted to the wall clock; text with neither is taken as it is.
+/// The wall clock as written, whatever the offset or "Z" after it says.
 std::optional<DateTime> ParseIsoDate(std::string_view text);
 
 /// [-][days.]hh:mm:ss[.fffffff]

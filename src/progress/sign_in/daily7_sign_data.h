@@ -28,7 +28,7 @@ struct Daily7SignData {
 
     /// Sunday first.
     std::array<DayState, 7> DayOfWeekState{};
-    /// When the record was made.
+    /// When the record was made, as the wall clock showed it then. The record is of that date's week.
     DateTime LasetReFreshTime;
     /// Milestones reached and not yet claimed.
     std::vector<int> TotalSignReward;
