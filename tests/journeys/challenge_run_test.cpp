@@ -257,6 +257,23 @@ TEST_F(ChallengeRun, ContinuesWithFreshTimeFromALevelThatWasClearedTooLate) {
     EXPECT_EQ(Play().curRound, 1);
 }
 
+TEST_F(ChallengeRun, APaidContinueIsSavedWithItsCountBeforeTheOfferHasClosed) {
+    EnterRunOn(FIVE_POINTS_SEVEN_ARROWS, "levels/special/pool/early_birds");
+    Progress().AddCoins(29);
+    WasteArrows();
+    ASSERT_TRUE(WaitForScreen("ContinueForStarsState"));
+    game->TapWhenAble("pay");
+    // Closed while the offer still slides away.
+    game->Wait(0.5f);
+    game.reset();
+
+    const GameInfo saved = Saved();
+    EXPECT_EQ(saved.coins, 0);
+    EXPECT_EQ(saved.resurrectionCount, 1);
+    EXPECT_THAT(platform::ReadFile(data.path / "logs/analytics.log").value_or(""),
+                HasSubstr(Constants::EVENT_RESURRECT));
+}
+
 TEST_F(ChallengeRun, HatsThatARunWonAreOwedAfterTheGameClosedBeforeItsResult) {
     // In a process of its own, as the hat rules last as long as that does. The last open challenge can never
     // again be completed for the first time.
