@@ -2,9 +2,11 @@
 #include "framework/constants.h"
 #include "framework/states/zo_state_manager.h"
 #include "platform/device.h"
+#include "platform/storage/files.h"
 #include "platform/storage/journal.h"
 #include "play/loc_round_data_manager.h"
 #include "progress/challenges/balance.h"
+#include "progress/challenges/challenges.h"
 #include "screens/challenges/continue_states.h"
 #include "screens/shell/game_manager.h"
 #include "screens/shell/whole_game_ctrl.h"
@@ -58,6 +60,11 @@ protected:
 
     static std::string Events() {
         return platform::Device::JournalOf(platform::JournalKind::analytics).Text();
+    }
+
+    /// What the game has written, read as a new start of the game would.
+    GameInfo Saved() const {
+        return GameInfo::Deserialize(platform::ReadFile(data.path / GameData::FILE_NAME).value_or(""));
     }
 
     void TearDown() override { game.reset(); }
@@ -248,6 +255,55 @@ TEST_F(ChallengeRun, ContinuesWithFreshTimeFromALevelThatWasClearedTooLate) {
     Player().PlayRun();
     EXPECT_TRUE(Progress().IsChallengeCompleted(FIVE_POINTS_THIRTEEN_SECONDS));
     EXPECT_EQ(Play().curRound, 1);
+}
+
+TEST_F(ChallengeRun, APaidContinueIsSavedWithItsCountBeforeTheOfferHasClosed) {
+    EnterRunOn(FIVE_POINTS_SEVEN_ARROWS, "levels/special/pool/early_birds");
+    Progress().AddCoins(29);
+    WasteArrows();
+    ASSERT_TRUE(WaitForScreen("ContinueForStarsState"));
+    game->TapWhenAble("pay");
+    // Closed while the offer still slides away.
+    game->Wait(0.5f);
+    game.reset();
+
+    const GameInfo saved = Saved();
+    EXPECT_EQ(saved.coins, 0);
+    EXPECT_EQ(saved.resurrectionCount, 1);
+    EXPECT_THAT(platform::ReadFile(data.path / "logs/analytics.log").value_or(""),
+                HasSubstr(Constants::EVENT_RESURRECT));
+}
+
+TEST_F(ChallengeRun, HatsThatARunWonAreOwedAfterTheGameClosedBeforeItsResult) {
+    // In a process of its own, as the hat rules last as long as that does. The last open challenge can never
+    // again be completed for the first time.
+    const auto winTheLastAndClose = [this] {
+        EnterRunOn(FOUR_LEVELS, "levels/special/pool/early_birds");
+        GameInfo& record = Progress().data;
+        for (int number = 0; number < Challenges::COUNT; ++number) {
+            if (number != FOUR_LEVELS) record.challengesCompleted.push_back(number);
+        }
+        record.unlockedHats = {0, 2, 3};
+        record.resurrectionCount = 10;
+        record.unlockedSkinsIDs = {0, 1, 2, 3};
+        record.endlessGamesPlayed = 5;
+        record.challengeGamesPlayed = 10;
+        record.highScore = 30;
+        record.upgradeArmor = record.upgradeAim = record.upgradeHealth = 1;
+        Player().PlayRun();
+        EXPECT_TRUE(WaitForText("Challenge completed!", 1));
+        game.reset();
+        EXPECT_THAT(Saved().challengesCompleted, testing::SizeIs(Challenges::COUNT));
+        EXPECT_THAT(log.errors, testing::IsEmpty());
+        std::_Exit(HasFailure() ? 1 : 0);
+    };
+    ASSERT_EXIT(winTheLastAndClose(), testing::ExitedWithCode(0), "");
+
+    Enter({.dataFolder = data.path});
+    while (Progress().CheckNewHatUnlocked(false, 0)) {
+    }
+    // Each owed hat once, after those that were there.
+    EXPECT_THAT(Progress().data.unlockedHats, ElementsAre(0, 2, 3, 1, 5, 6, 8, 10, 11, 12, 13, 16, 21));
 }
 
 TEST_F(ChallengeRun, AnOfferThatRunsOutEndsTheRunAndNoneIsMadeWhileTheSettingIsOff) {

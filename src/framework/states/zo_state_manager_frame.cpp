@@ -38,6 +38,7 @@ void ZoStateManager::Start() {
     GameData::GetInstance().Load();
     isLoaded_ = true;
     GameData::GetInstance().OnVisitGame();
+    GameData::GetInstance().ReportRunningTotals();
     ZoSoundManager::GetInstance().Init();
     PushState<PreloaderState>();
 }

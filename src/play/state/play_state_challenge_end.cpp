@@ -114,9 +114,8 @@ void PlayState::OnChallengeFailedTimerTick(ChallengeAction cause, bool canPay) {
                        });
 }
 
+// The offer has counted the continue already.
 void PlayState::ContinueRun(ChallengeAction cause) {
-    StatisticsManager::Instance().Report(Constants::EVENT_RESURRECT);
-    GameData::Instance().OnResurrect();
     challenge_->Unfail();
     if (cause == ChallengeAction::timeIsOver) {
         LimitTime(fullTimeLimit_);

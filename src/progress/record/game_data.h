@@ -88,6 +88,9 @@ public:
     std::string GetHatChallengeDesctiption(int hat) const;
     std::string GetHatChallengeProgress(int hat) const;
     void ReportHatChallengeAction(HatChallengeAction action, int total);
+    /// Reports the totals that the record keeps to the rules, which forget their completion with the process:
+    /// a hat won just before the game closed is unlocked at the next check all the same.
+    void ReportRunningTotals();
     /// Unlocks the first locked hat whose rule is met and asks for its screen, which a round's result screen
     /// (`isLoseState`) gets after the delay. Answers whether there was one.
     bool CheckNewHatUnlocked(bool isLoseState, float delay);

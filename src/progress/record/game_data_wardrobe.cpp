@@ -81,6 +81,20 @@ void GameData::ReportHatChallengeAction(HatChallengeAction action, int total) {
     }
 }
 
+void GameData::ReportRunningTotals() {
+    // Days in a row are left out, as every visit reports them. Only the rules hear these, and the check
+    // passes over hats that are unlocked already, so nothing is paid twice.
+    using enum HatChallengeAction;
+    ReportHatChallengeAction(resurrect, GetResurrectionsCount());
+    ReportHatChallengeAction(unlockSkin, GetUnlockedSkinsCount());
+    ReportHatChallengeAction(completeChallenge, GetChallengesCompleted());
+    ReportHatChallengeAction(endGameInEndlessMode, GetEndlessGameplays());
+    ReportHatChallengeAction(endGameInChallengeMode, GetChallengesPlayed());
+    // The best score is the highest that any game reported.
+    ReportHatChallengeAction(score, GetBestScore());
+    ReportHatChallengeAction(buyUpgrade, GetUpgradesPurchased());
+}
+
 bool GameData::CheckNewHatUnlocked(bool isLoseState, float delay) {
     for (int hat = 1; hat < HatChallenges::COUNT; ++hat) {
         if (!RuleOf(hat).IsCompleted() || IsHatUnlocked(hat)) continue;

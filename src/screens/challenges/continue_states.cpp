@@ -51,6 +51,13 @@ void ContinueOfferState::OnVideoTouch() {
     AdsManger::Instance().ShowRewardedVideo([this] { Continue(); }, [this] { GiveUp(); });
 }
 
+void ContinueOfferState::Continue() {
+    if (hidding_) return;
+    Mavo::StatisticsManager::Instance().Report(Constants::EVENT_RESURRECT);
+    GameData::Instance().OnResurrect();
+    CloseWith(adsCallback_);
+}
+
 void ContinueOfferState::CloseWith(std::function<void()> action) {
     if (std::exchange(hidding_, true)) return;
     Leaving::Hide(*this, OFFER_CLOSE_TIME, [action = std::move(action)] {

@@ -25,7 +25,9 @@ public:
     void SetCallBack(std::function<void()> onContinue, std::function<void()> onGiveUp);
 
 protected:
-    void Continue() { CloseWith(adsCallback_); }
+    /// Counts the continue at once, in the step that paid for it, so that the save file never holds the one
+    /// without the other.
+    void Continue();
 
 private:
     void GiveUp() { CloseWith(loseCallback_); }
