@@ -92,7 +92,7 @@ TEST_F(PlayScreens, SoundAndMusicSwitchedOffAtTheTitleAreOffOverTheFieldToo) {
     EXPECT_TRUE(soundIcon("icon_off")->IsEnabled());
     EXPECT_FALSE(soundIcon("icon_on")->IsEnabled());
 
-    // Off, on, off and on again here: the sound is back, and the music stays off as it was set.
+    // On, off and on again here: the sound is back, and the music stays off as it was set.
     Visit({"sound", "sound", "sound"});
     EXPECT_EQ(AudioController::GetSoundVolume(), 1);
     EXPECT_TRUE(soundIcon("icon_on")->IsEnabled());
