@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/calendar.h"
 #include "engine/core/display.h"
 #include "engine/scene/scene.h"
@@ -145,6 +146,24 @@ TEST_F(TitleScreen, SwitchesLastAndMusicStartsWhenItIsSwitchedOn) {
     EXPECT_EQ(std::ranges::count(sounds, "music/menu"), 1);
     EXPECT_EQ(Mavo::AudioController::GetSoundVolume(), 1);
     EXPECT_TRUE(Mavo::VibrationController::IsVibrate());
+}
+
+TEST_F(TitleScreen, MusicSwitchedOnFadesInOverTwoSeconds) {
+    InAnEarlierRun([&] { Go({"settings", "music_on"}); });
+    Launch();
+    Go({"settings"});
+    Ref<const AudioSource> tune;
+    Entity ear;
+    AudioSource::started.Connect(ear, [&](const AudioSource& source) {
+        if (source.clip.Path() == "music/menu") tune = source;
+    });
+    game->Tap("music_off");
+    ASSERT_TRUE(tune);
+    // A linear fade from nothing is at a quarter of the way after half a second.
+    game->Wait(0.5f);
+    EXPECT_NEAR(tune->volume, 0.25f, 0.03f);
+    game->Wait(1.6f);
+    EXPECT_FLOAT_EQ(tune->volume, 1);
 }
 
 TEST_F(TitleScreen, OnlineGamesPagesSignInFirstAndSayWhenThatFails) {

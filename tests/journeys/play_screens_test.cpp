@@ -1,6 +1,12 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio_device.h"
+#include "engine/draw/sprite_renderer.h"
 #include "engine/engine.h"
 #include "framework/buttons/zo_gui_object.h"
 #include "play/ropes/bottle_ctrl.h"
+#include "services/audio/audio_controller.h"
 #include "tests/support/overlays.h"
 
 namespace varnock {
@@ -65,6 +71,34 @@ TEST_F(PlayScreens, EveryScreenOpensAndIsLeftByItsButtonAndByTheBackKey) {
     Visit({"<", "exit", "<"});
     game->Tap("yes");
     EXPECT_TRUE(Engine::IsQuitting());
+}
+
+TEST_F(PlayScreens, SoundAndMusicSwitchedOffAtTheTitleAreOffOverTheFieldToo) {
+    using Mavo::AudioController;
+    InAnEarlierRun([&] { Go({"settings", "music_on", "sound_on"}); });
+    Launch();
+    // The mix itself, as a player would hear it.
+    AudioDevice::OpenLoopback();
+    float loudest = 0;
+    Entity ear;
+    game->afterFrame.Connect(ear, [&] {
+        for (const float sample : AudioDevice::Listen(1 / Driver::Options{}.framesPerSecond))
+            loudest = std::max(loudest, std::abs(sample));
+    });
+    ReachMainMenu();
+    Visit({"challenges", "<", "photo", "options", "credits", "back"});
+    EXPECT_EQ(loudest, 0) << testing::PrintToString(sounds);
+    const auto soundIcon = [](const char* look) { return Scene::Find(look)->GetComponent<SpriteRenderer>(); };
+    EXPECT_TRUE(soundIcon("icon_off")->IsEnabled());
+    EXPECT_FALSE(soundIcon("icon_on")->IsEnabled());
+
+    // On, off and on again here: the sound is back, and the music stays off as it was set.
+    Visit({"sound", "sound", "sound"});
+    EXPECT_EQ(AudioController::GetSoundVolume(), 1);
+    EXPECT_TRUE(soundIcon("icon_on")->IsEnabled());
+    Visit({"credits", "back", "back"});
+    EXPECT_GT(loudest, 0.01f);
+    EXPECT_FALSE(Heard("sound/music"));
 }
 
 TEST_F(PlayScreens, TheTutorialRunsByItselfAndLeadsIntoTheRound) {

@@ -190,9 +190,10 @@ float AudioController::GetVolume(Audio_Type type) {
 
 void AudioController::SetVolume(Audio_Type type, float volume) {
     Helper::LocalData::SaveData(VolumeKey(type), volume);
-    ReportMute(type, volume);
     // Copies, because a fade that finishes takes its source off the list.
     for (const Ref<AudioSource>& source : Sources(Instance().Active(type))) ApplyVolume(*source, volume);
+    // Only now: what a listener starts on hearing it already has the new volume, and its fade in is its own.
+    ReportMute(type, volume);
     const auto cases = Instance().activeCustomSourcesCases_;
     Log::Info("set {}  vol:{}  {}", EnumName(type), volume, cases.size());
     for (const auto& audioCase : cases) {
