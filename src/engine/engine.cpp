@@ -63,7 +63,7 @@ Engine::~Engine() {
 }
 
 void Engine::RunFrame(float realSeconds, const std::function<void()>& draw) {
-    Time::BeginFrame(realSeconds);
+    Time::BeginFrame(paused_ ? 0 : realSeconds);
     Log::Guard(Scene::LoadIfAsked);
     Scene::StartNewComponents();
 

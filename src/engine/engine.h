@@ -13,7 +13,8 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    /// `draw` is called at the point of the frame where everything is in place.
+    /// `draw` is called at the point of the frame where everything is in place. While paused, the game's
+    /// clocks stand still whatever the real time.
     void RunFrame(float realSeconds, const std::function<void()>& draw = {});
 
     /// The window was minimised or restored.

@@ -88,7 +88,7 @@ void Window::Run(Engine& engine, const std::function<void(float seconds)>& frame
     for (Clock::time_point due = last; PollEvents(engine), !Engine::IsQuitting();) {
         const Clock::time_point now = Clock::now();
         const std::chrono::duration<float> elapsed = now - std::exchange(last, now);
-        frame(minimised_ ? 0 : elapsed.count());
+        frame(elapsed.count());
 
         // Vertical sync can't be relied on: it may be missing, or faster than 60 frames a second.
         due = std::max(due + FRAME_LENGTH, Clock::now() - FRAME_LENGTH);
