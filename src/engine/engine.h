@@ -17,7 +17,7 @@ public:
     /// clocks stand still whatever the real time.
     void RunFrame(float realSeconds, const std::function<void()>& draw = {});
 
-    /// The window was minimised or restored.
+    /// The window was minimised or restored. Minimising also calls off a press that is held.
     void SetPaused(bool paused);
     void SetFocused(bool focused);
 

@@ -128,7 +128,8 @@ void Window::PollEvents(Engine& engine) {
         if (event.type != SDL_WINDOWEVENT) continue;
 
         const Uint32 flags = SDL_GetWindowFlags(parts_->window.get());
-        minimised_ = (flags & SDL_WINDOW_MINIMIZED) != 0;
+        // A window hidden away is out of sight just as a minimised one is.
+        minimised_ = (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
         engine.SetPaused(minimised_);
         engine.SetFocused((flags & SDL_WINDOW_INPUT_FOCUS) != 0);
         if (event.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) continue;
