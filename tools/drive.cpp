@@ -31,6 +31,8 @@ const std::map<std::string, void (*)(Driver&, Arguments&)> ACTIONS = {
     {"drag", Drag},
     {"release", [](Driver& driver, Arguments&) { driver.Release(); }},
     {"back", [](Driver& driver, Arguments&) { driver.Back(); }},
+    {"hide", [](Driver& driver, Arguments&) { driver.Hide(); }},
+    {"show", [](Driver& driver, Arguments&) { driver.Show(); }},
     {"solve", Solve},
     {"resize", [](Driver&, Arguments& words) { Display::SetSize(Point(words)); }},
     {"shot", [](Driver& driver, Arguments& words) { driver.Screenshot(words.Word()); }},

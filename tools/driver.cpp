@@ -80,6 +80,14 @@ void Driver::Type(const std::string& text) {
     RunFrame();
 }
 
+void Driver::Hide() {
+    game_->TheEngine().SetPaused(true);
+}
+
+void Driver::Show() {
+    game_->TheEngine().SetPaused(false);
+}
+
 void Driver::TapAt(Vec2 point) {
     Press(point);
     Release();

@@ -59,6 +59,9 @@ public:
     void TapWhenAble(const std::string& name);
     void Drag(Vec2 from, Vec2 to, bool hold = false);
     void Back() { PressKey(Key::Back); }
+    /// What minimising the window does to the game, and what restoring it does. Neither takes a frame.
+    void Hide();
+    void Show();
 
     /// Runs frames until a level is in place and takes shots.
     void WaitForLevel();

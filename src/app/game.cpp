@@ -33,6 +33,8 @@ Game::~Game() {
 
 void Game::RunFrame(float seconds, const std::function<void()>& draw) {
     engine_->RunFrame(seconds, draw);
+    // Real time, which goes on while the engine is paused: what changed just before the window was
+    // minimised reaches the disk all the same.
     platform::Device::Update(seconds);
 }
 

@@ -18,6 +18,7 @@ public:
     /// Opens the data folder and asks for the first scene. Throws when the content is missing.
     explicit Game(const std::filesystem::path& dataFolder);
 
+    /// Real seconds since the last frame.
     void RunFrame(float seconds, const std::function<void()>& draw = {});
     Engine& TheEngine() { return *engine_; }
 

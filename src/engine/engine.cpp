@@ -63,7 +63,7 @@ Engine::~Engine() {
 }
 
 void Engine::RunFrame(float realSeconds, const std::function<void()>& draw) {
-    Time::BeginFrame(realSeconds);
+    Time::BeginFrame(paused_ ? 0 : realSeconds);
     Log::Guard(Scene::LoadIfAsked);
     Scene::StartNewComponents();
 
@@ -93,7 +93,10 @@ void Engine::RunFrame(float realSeconds, const std::function<void()>& draw) {
 }
 
 void Engine::SetPaused(bool paused) {
-    if (paused != std::exchange(paused_, paused)) Scene::NotifyPause(paused);
+    if (paused == std::exchange(paused_, paused)) return;
+    // A window that goes away takes the pointer with it, and no release comes for a press held then.
+    if (paused) Input::Post({Input::Report::Kind::Cancel});
+    Scene::NotifyPause(paused);
 }
 
 void Engine::SetFocused(bool focused) {

@@ -13,10 +13,11 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    /// `draw` is called at the point of the frame where everything is in place.
+    /// `draw` is called at the point of the frame where everything is in place. While paused, the game's
+    /// clocks stand still whatever the real time.
     void RunFrame(float realSeconds, const std::function<void()>& draw = {});
 
-    /// The window was minimised or restored.
+    /// The window was minimised or restored. Minimising also calls off a press that is held.
     void SetPaused(bool paused);
     void SetFocused(bool focused);
 

@@ -88,7 +88,7 @@ void Window::Run(Engine& engine, const std::function<void(float seconds)>& frame
     for (Clock::time_point due = last; PollEvents(engine), !Engine::IsQuitting();) {
         const Clock::time_point now = Clock::now();
         const std::chrono::duration<float> elapsed = now - std::exchange(last, now);
-        frame(minimised_ ? 0 : elapsed.count());
+        frame(elapsed.count());
 
         // Vertical sync can't be relied on: it may be missing, or faster than 60 frames a second.
         due = std::max(due + FRAME_LENGTH, Clock::now() - FRAME_LENGTH);
@@ -128,7 +128,8 @@ void Window::PollEvents(Engine& engine) {
         if (event.type != SDL_WINDOWEVENT) continue;
 
         const Uint32 flags = SDL_GetWindowFlags(parts_->window.get());
-        minimised_ = (flags & SDL_WINDOW_MINIMIZED) != 0;
+        // A window hidden away is out of sight just as a minimised one is.
+        minimised_ = (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
         engine.SetPaused(minimised_);
         engine.SetFocused((flags & SDL_WINDOW_INPUT_FOCUS) != 0);
         if (event.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) continue;

@@ -38,8 +38,7 @@ public:
     static void ReadPicturesAhead();
 
     /// Calls `frame` with the real time since the last call, 60 times a second, until the window is closed,
-    /// the process is told to end or the game quits. While minimised, the game is paused and gets frames of
-    /// no length.
+    /// the process is told to end or the game quits. While minimised, the engine is paused.
     void Run(Engine& engine, const std::function<void(float seconds)>& frame);
     void Draw();
     /// Waits until the last picture is really drawn. Showing it on a display does that; without one, pictures

@@ -73,6 +73,12 @@ TEST_F(Interface, SlidersAndTextFieldsTakeTheirInput) {
           - {position: [0, 200], Text: , TextField: {size: 100, label: ., maxLength: 3}})");
     Tap({125, 0});
     EXPECT_NEAR(canvas.GetComponentInChildren<Slider>()->value, 6, 0.01f);
+    // Held as the window goes away, it is let go: back in view, the pointer that wanders on leaves it be.
+    Press({125, 0});
+    engine->SetPaused(true);
+    engine->SetPaused(false);
+    MoveTo({-400, 0});
+    EXPECT_NEAR(canvas.GetComponentInChildren<Slider>()->value, 6, 0.01f);
 
     const auto field = canvas.GetComponentInChildren<TextField>();
     std::string entered;

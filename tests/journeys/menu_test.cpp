@@ -1,12 +1,16 @@
 #include "tests/support/menu.h"
 
+#include <csignal>
+#include <cstdio>
 #include <fstream>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/calendar.h"
 #include "engine/core/display.h"
+#include "engine/core/time.h"
 #include "engine/scene/scene.h"
 #include "platform/device.h"
+#include "platform/storage/saver.h"
 #include "play/loc_round_data_manager.h"
 #include "screens/shell/whole_game_ctrl.h"
 #include "services/audio/audio_controller.h"
@@ -164,6 +168,28 @@ TEST_F(TitleScreen, MusicSwitchedOnFadesInOverTwoSeconds) {
     EXPECT_NEAR(tune->volume, 0.25f, 0.03f);
     game->Wait(1.6f);
     EXPECT_FLOAT_EQ(tune->volume, 1);
+}
+
+TEST_F(TitleScreen, MusicSwitchedOffJustBeforeTheWindowHidesOutlivesAKillWhileHidden) {
+    ASSERT_EXIT(
+        {
+            Launch();
+            Go({"settings"});
+            game->Tap("music_on");
+            RunDriveLine(*game, "hide");
+            const double shownUntil = Time::Now();
+            game->Wait(1);
+            if (Time::Now() != shownUntil) {
+                std::fputs("the game went on while hidden\n", stderr);
+                std::_Exit(1);
+            }
+            // Killed while still hidden, with nothing saved on the way out.
+            platform::Device::Files().Wait();
+            std::raise(SIGKILL);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    Launch();
+    EXPECT_EQ(Mavo::AudioController::GetMusicVolume(), 0);
 }
 
 TEST_F(TitleScreen, OnlineGamesPagesSignInFirstAndSayWhenThatFails) {

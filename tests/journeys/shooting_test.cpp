@@ -64,6 +64,36 @@ TEST_F(Shooting, OnlyARealDrawOutsideTheCooldownSpendsAnArrow) {
     EXPECT_EQ(Play().curArrowsCount, 0);
 }
 
+TEST_F(Shooting, APullWhoseReleaseIsLostEndsUnshotAndTheNextPressAimsAfresh) {
+    UseLevels({LevelOf(OUT_OF_REACH)});
+    Enter();
+    // A release is lost when the window is hidden mid-pull; without that, a second press says the same.
+    const struct {
+        bool hidden;
+        Vec2 nextTo;
+        bool shoots;
+    } cases[] = {
+        {true, {300, 0}, false}, {true, {100, 0}, true}, {false, {300, 0}, false}, {false, {100, 0}, true}};
+    for (const auto& [hidden, nextTo, shoots] : cases) {
+        SCOPED_TRACE(fmt::format("hidden {}, then a drag from 300 to {}", hidden, nextTo.x));
+        game->Wait(0.3f);
+        const int arrowsBefore = Play().curArrowsCount;
+        game->Drag({}, {-200, 0}, true);
+        if (hidden) {
+            RunDriveLine(*game, "hide");
+            game->Wait(1);
+            EXPECT_FALSE(Play().isCurPointDown());
+            RunDriveLine(*game, "show");
+        }
+        game->Drag({300, 0}, nextTo);
+        EXPECT_EQ(Play().curArrowsCount, arrowsBefore - (shoots ? 1 : 0));
+        // Pulled to the left from the new press, so it flies to the right.
+        if (shoots) {
+            EXPECT_GT(Play().arrows.back()->body->Velocity().x, 0);
+        }
+    }
+}
+
 TEST_F(Shooting, OneArrowThroughThreeRopesScoresOneTwoAndThree) {
     UseLevels({"levels/forest/three_in_a_row"});
     Enter();

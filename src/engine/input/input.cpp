@@ -11,6 +11,7 @@ namespace {
 struct FrameInput {
     bool wentDown = false;
     bool wentUp = false;
+    bool cancelled = false;
     bool moved = false;
     float wheel = 0;
     std::vector<Key> keysDown;
@@ -31,23 +32,34 @@ bool MustWait(const Report& report) {
         case Report::Kind::Move:
         case Report::Kind::Press: return frame.wentDown || frame.wentUp;
         case Report::Kind::Release: return frame.wentDown ? report.at != pointer : frame.moved;
+        case Report::Kind::Cancel: return frame.wentDown;
         case Report::Kind::KeyDown: return WentDown(report.key);
         default: return false;
     }
+}
+
+void CancelHeld() {
+    if (!std::exchange(held, false)) return;
+    frame.cancelled = true;
+    // The press that a widget took is over; a press after it is nobody's yet.
+    taken = false;
 }
 
 void Apply(const Report& report) {
     switch (report.kind) {
         case Report::Kind::Move: frame.moved |= report.at != std::exchange(pointer, report.at); break;
         case Report::Kind::Press:
+            // A press while one is held means that the held one's release was lost: a new gesture begins.
+            CancelHeld();
             pointer = report.at;
             frame.moved = false;
-            frame.wentDown = !std::exchange(held, true);
+            frame.wentDown = held = true;
             break;
         case Report::Kind::Release:
             pointer = report.at;
             frame.wentUp |= std::exchange(held, false);
             break;
+        case Report::Kind::Cancel: CancelHeld(); break;
         case Report::Kind::Wheel: frame.wheel += report.at.y; break;
         case Report::Kind::KeyDown: frame.keysDown.push_back(report.key); break;
         case Report::Kind::KeyUp: frame.keysUp.push_back(report.key); break;
@@ -65,6 +77,9 @@ bool PointerWentDown() {
 }
 bool PointerWentUp() {
     return frame.wentUp;
+}
+bool PointerCancelled() {
+    return frame.cancelled;
 }
 bool PointerHeld() {
     return held;

@@ -16,6 +16,9 @@ namespace Input {
 Vec2 Pointer();
 bool PointerWentDown();
 bool PointerWentUp();
+/// The press held until this frame ended without a release, which will never come: its gesture is off. A new
+/// press may begin in the same frame.
+bool PointerCancelled();
 bool PointerHeld();
 bool PointerMoved();
 /// From a press that a widget took up to and including its release. The game should leave such a press alone.
@@ -30,7 +33,8 @@ const std::string& Typed();
 
 /// What the window or a driver reports. It takes effect in the coming frames, in order.
 struct Report {
-    enum class Kind { Move, Press, Release, Wheel, KeyDown, KeyUp, Text };
+    /// `Cancel`: a held pointer's release is lost, as when the window goes away under it.
+    enum class Kind { Move, Press, Release, Cancel, Wheel, KeyDown, KeyUp, Text };
 
     Kind kind;
     /// The pointer's place; for the wheel, its notches in y.

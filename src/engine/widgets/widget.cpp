@@ -61,6 +61,7 @@ Ref<Widget> Widget::At(Vec2 point) {
 
 void Widget::DispatchPointer() {
     const Vec2 point = Display::ToLogical(Input::Pointer());
+    if (pressed && Input::PointerCancelled()) std::exchange(pressed, nullptr)->OnCancel();
     if (Input::PointerWentDown()) {
         pressed = At(point);
         pressPoint = point;

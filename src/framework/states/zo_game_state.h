@@ -40,6 +40,8 @@ public:
     virtual bool OnMouseDown(float x, float y);
     virtual bool OnMouseUp(float x, float y);
     virtual void OnMouseMove(float x, float y);
+    /// The press will have no release, as the window went away under it.
+    virtual void OnMouseCancel() {}
     virtual void OnOutsideModalTouch() { OnAndroidBackTouch(); }
     virtual void OnAndroidBackTouch() {}
 

@@ -52,6 +52,7 @@ public:
     void OnMouseDown(float x, float y);
     void OnMouseUp(float x, float y);
     void OnMouseMove(float x, float y);
+    void OnMouseCancel();
     void OnPause();
     void OnResume();
     void OnFocus();

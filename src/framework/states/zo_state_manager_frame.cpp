@@ -90,6 +90,8 @@ void ZoStateManager::CacheRewardWhenDue() {
 }
 
 void ZoStateManager::RelayPointer() {
+    // Even when a new press goes to a widget, the screen hears that its own gesture is off.
+    if (Input::PointerCancelled()) OnMouseCancel();
     if (Input::PointerTaken()) return;
     const Vec2 point = Display::ToLogical(Input::Pointer());
     if (Input::PointerWentDown()) OnMouseDown(point.x, point.y);
@@ -114,6 +116,10 @@ void ZoStateManager::OnMouseUp(float x, float y) {
 
 void ZoStateManager::OnMouseMove(float x, float y) {
     if (const Ref<ZoGameState> top = GetTopState()) top->OnMouseMove(x, y);
+}
+
+void ZoStateManager::OnMouseCancel() {
+    if (const Ref<ZoGameState> top = GetTopState()) top->OnMouseCancel();
 }
 
 void ZoStateManager::OnPause() {

@@ -120,6 +120,8 @@ public:
     bool OnMouseDown(float x, float y) override;
     void OnMouseMove(float x, float y) override;
     bool OnMouseUp(float x, float y) override;
+    /// Drops an aim in progress without a shot.
+    void OnMouseCancel() override;
     /// Drops an aim in progress, as its release will go to the screen above.
     void OnPushStateOver() override;
     void OnAndroidBackTouch() override { OnPauseTouch(); }
@@ -263,6 +265,7 @@ private:
     void CreateAimingArrow();
     void HindAllAim(bool exceptTouchBar = false);
     void BeginAim(Vec2 point);
+    void DropAim();
     void TurnBow(Vec2 direction);
     void StretchBow(Vec2 direction, float dragLength);
     void Shoot(Vec2 direction);

@@ -149,7 +149,16 @@ bool PlayState::OnMouseUp(float x, float y) {
     return ZoGameState::OnMouseUp(x, y);
 }
 
+void PlayState::OnMouseCancel() {
+    DropAim();
+    if (inputState != InputState::CANT_INPUT) isMouseMoveVibStart_ = true;
+}
+
 void PlayState::OnPushStateOver() {
+    DropAim();
+}
+
+void PlayState::DropAim() {
     if (inputState != InputState::TAKE_AIM) return;
     SetInputState(InputState::WAIT_INPUT);
     bow_->StopAiming();
