@@ -34,7 +34,8 @@ public:
 
     std::optional<AnimatedImage> ReadAll() {
         if (!file_ || !IsSide(file_->SWidth) || !IsSide(file_->SHeight)) return std::nullopt;
-        image_.canvas_ = Bitmap(file_->SWidth, file_->SHeight);
+        image_.width_ = file_->SWidth;
+        image_.height_ = file_->SHeight;
         for (GifRecordType record{}; record != TERMINATE_RECORD_TYPE;) {
             if (!DGifGetRecordType(file_.get(), &record)) return std::nullopt;
             if (record == IMAGE_DESC_RECORD_TYPE && !ReadFrame()) return std::nullopt;
@@ -126,9 +127,23 @@ void AnimatedImage::Dispose(const Frame& frame) {
     }
 }
 
+void AnimatedImage::Restart() {
+    next_ = 0;
+    canvas_ = Bitmap();
+    beforeFrame_ = std::vector<Pixel>();
+}
+
+std::size_t AnimatedImage::HeldBytes() const {
+    std::size_t bytes = (canvas_.pixels.capacity() + beforeFrame_.capacity()) * sizeof(Pixel);
+    for (const Frame& frame : frames_) bytes += sizeof(Frame) + frame.indexes.capacity();
+    return bytes;
+}
+
 const Bitmap& AnimatedImage::NextFrame() {
     next_ %= frames_.size();
-    if (next_ == 0) {
+    if (next_ == 0 && canvas_.pixels.empty()) {
+        canvas_ = Bitmap(width_, height_);
+    } else if (next_ == 0) {
         std::ranges::fill(canvas_.pixels, Pixel(0));
     } else {
         Dispose(frames_[next_ - 1]);

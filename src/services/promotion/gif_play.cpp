@@ -43,7 +43,8 @@ void GIFPlay::FixedUpdate() {
     if (fixTime < 1.0f / static_cast<float>(m_frameCount)) return;
     fixTime = 0;
     if (++FrameIndex >= m_curGifFrames->FrameCount()) EndPass();
-    ShowNextFrame();
+    // The next picture may have to be decoded again first; its first frame then comes when it is ready.
+    if (m_curGifFrames) ShowNextFrame();
 }
 
 void GIFPlay::EndPass() {
@@ -96,14 +97,19 @@ void GIFPlay::MakeCurrent(const std::string& url) {
 void GIFPlay::RepeatBestPlayGif() {
     m_bIsPlayer = false;
     Rewind();
-    MakeCurrent(BestGifCache::Instance().GetNextGifUrl(curPlayGifUrl));
+    curPlayGifUrl = BestGifCache::Instance().GetNextGifUrl(curPlayGifUrl);
     BestPlayGif(curPlayGifUrl);
 }
 
 void GIFPlay::BestPlayGif(const std::string& url) {
     if (BestGifCache::Frames frames = BestGifCache::Instance().GetFramesFromCache(url)) {
+        MakeCurrent(url);
         PlayGifWithFrames(std::move(frames));
     } else if (!url.empty()) {
+        // The picture on show may be one that the cache could not keep: it goes before the next is decoded,
+        // and the panel keeps its texts until the next can be shown with them.
+        m_curGifFrames.reset();
+        curPlayGifUrl = url;
         StartRoutine(LoadAddress(url, [] {}));
     }
 }
@@ -184,7 +190,8 @@ void GIFPlay::OnDecoded(const std::string& url, const BestGifCache::Frames& fram
     asyncDicPool.pop_front();
     if (!asyncDicPool.empty()) StartDecode();
 
-    if (!frames || std::exchange(isHadPlaying, true)) return;
+    const bool isAwaited = url == curPlayGifUrl && !m_curGifFrames;
+    if (!frames || (std::exchange(isHadPlaying, true) && !isAwaited)) return;
     MakeCurrent(url);
     PlayGifWithFrames(frames);
 }

@@ -45,6 +45,18 @@ protected:
                                                                                       : ":blue");
     }
 
+    std::string PictureOf(const std::string& name) const { return server.Url() + "/images/" + name + ".gif"; }
+
+    /// By the decoded pictures that the cache holds or lends out now.
+    std::size_t HeldByPictures(const std::vector<std::string>& names) const {
+        std::size_t bytes = 0;
+        for (const std::string& name : names) {
+            if (const auto frames = BestGifCache::Instance().GetFramesFromCache(PictureOf(name)))
+                bytes += frames->HeldBytes();
+        }
+        return bytes;
+    }
+
     RealServer server;
 };
 
@@ -76,6 +88,39 @@ TEST_F(Promotion, ImagesPlayInTurnAndLeadToTheStore) {
     Scene::Load("menu");
     Run(0.2f);
     EXPECT_NE(Showing(), "") << "a new scene's slot stays empty";
+}
+
+TEST_F(Promotion, LargePicturesTakeTurnsWithinTheMemoryBudget) {
+    constexpr int SIDE = 1024;
+    const std::string picture =
+        MakeGif({{RED, 0, 0, SIDE, DISPOSE_PREVIOUS}, {GREEN, 0, 0, SIDE, DISPOSE_PREVIOUS}}, SIDE);
+    std::vector<std::string> names;
+    for (std::size_t app = 0; app < OwnAdNetCfg::MAX_ENTRIES; ++app) {
+        names.push_back(fmt::format("app{}", app));
+        server.Write("images/" + names.back() + ".gif", picture);
+    }
+    Promote(names);
+    std::optional<platform::AnimatedImage> played = platform::AnimatedImage::Load(picture);
+    played->NextFrame();
+    played->NextFrame();
+    const std::size_t onShow = played->HeldBytes();
+
+    // Until every picture has been decoded once, and then once round them all.
+    std::size_t mostHeld = 0;
+    std::vector<std::string> shown;
+    Scene::Load("menu");
+    Until([&] {
+        mostHeld = std::max(mostHeld, HeldByPictures(names));
+        const Ref<OtherGifTarget> slot = Scene::FindComponent<OtherGifTarget>();
+        const bool isAllKnown = BestGifCache::Instance().GetCacheCount() == std::ssize(names);
+        if (slot && isAllKnown && (shown.empty() || shown.back() != slot->txtGameName->text))
+            shown.push_back(slot->txtGameName->text);
+        return shown.size() > names.size();
+    });
+    EXPECT_THAT(std::vector(shown.begin(), shown.end() - 1), testing::UnorderedElementsAreArray(names));
+    EXPECT_EQ(shown.front(), shown.back());
+    EXPECT_LE(mostHeld, BestGifCache::MEMORY_BUDGET + onShow)
+        << "with " << onShow << " bytes for the picture on show";
 }
 
 TEST_F(Promotion, WithNothingToShowThereIsNoSlot) {
