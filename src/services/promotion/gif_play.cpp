@@ -155,12 +155,13 @@ Routine GIFPlay::LoadAddress(std::string url, std::function<void()> onDone) {
     }
 
     co_await Wait::EndOfFrame();
-    WebRequestDownloadItem(url, platform::Device::DataFolder())
-        .StartDownload([self = Ref(*this), url, onDone](const std::optional<std::string>& bytes) {
-            if (!bytes || bytes->empty()) Log::Error("web result byt is null   url : {}", url);
-            if (bytes && self) self->PlayGifWithByte(url, *bytes);
-            onDone();
-        });
+    WebRequestDownloadItem download(url, platform::Device::DataFolder());
+    download.SetMaxLength(OwnAdLocaData::MAX_GIF_BYTES);
+    download.StartDownload([self = Ref(*this), url, onDone](const std::optional<std::string>& bytes) {
+        if (!bytes || bytes->empty()) Log::Error("web result byt is null   url : {}", url);
+        if (bytes && self) self->PlayGifWithByte(url, *bytes);
+        onDone();
+    });
 }
 
 void GIFPlay::PlayGifWithByte(const std::string& url, std::string gifBytr) {

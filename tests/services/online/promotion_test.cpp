@@ -1,6 +1,7 @@
 #include "services/net/file_tool.h"
 #include "services/promotion/gif_image.h"
 #include "services/promotion/gif_play.h"
+#include "services/promotion/own_ad_loca_data.h"
 #include "services/promotion/own_ad_show.h"
 #include "tests/services/online/online_stage.h"
 #include "tests/support/gif_maker.h"
@@ -9,6 +10,16 @@ namespace varnock::Mavo {
 namespace {
 
 using enum GifFrame::Color;
+
+/// The picture with comment blocks before its end, so that it holds at least that many bytes.
+std::string Padded(std::string gif, std::size_t bytes) {
+    constexpr std::size_t BLOCK = 255;
+    std::string comment = "\x21\xfe";
+    for (std::size_t added = 0; added < bytes; added += BLOCK)
+        comment += static_cast<char>(BLOCK) + std::string(BLOCK, 'x');
+    gif.insert(gif.size() - 1, comment + '\0');
+    return gif;
+}
 
 class Promotion : public OnlineStage {
 protected:
@@ -121,6 +132,26 @@ TEST_F(Promotion, LargePicturesTakeTurnsWithinTheMemoryBudget) {
     EXPECT_EQ(shown.front(), shown.back());
     EXPECT_LE(mostHeld, BestGifCache::MEMORY_BUDGET + onShow)
         << "with " << onShow << " bytes for the picture on show";
+}
+
+TEST_F(Promotion, PicturesTooLongForACardAreNeitherStoredNorRead) {
+    const std::string padded = Padded(MakeGif({{RED}}), OwnAdLocaData::MAX_GIF_BYTES);
+    Promote({"padded", "stored", "plain"});
+    server.Write("images/padded.gif", padded);
+    server.Write("images/stored.gif", padded);
+    server.Write("images/plain.gif", MakeGif({{BLUE}}));
+    WriteData(StoredAs("stored"), padded);
+    Scene::Load("menu");
+    // The plain picture is the last to be decoded.
+    Until([&] {
+        return GIFPlay::IsHadLoadComplete && BestGifCache::Instance().IsContainsFrames(PictureOf("plain"));
+    });
+
+    EXPECT_EQ(BestGifCache::Instance().GetCacheCount(), 1);
+    EXPECT_TRUE(exists(DataPath(StoredAs("plain"))));
+    for (const char* name : {"padded", "stored"}) EXPECT_FALSE(exists(DataPath(StoredAs(name)))) << name;
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("padded.gif"), HasSubstr("too long"), HasSubstr("stored.gif")));
 }
 
 TEST_F(Promotion, WithNothingToShowThereIsNoSlot) {
