@@ -21,6 +21,9 @@ public:
 
     /// Gives nothing for a damaged image, one without frames and one that is too large.
     static std::optional<AnimatedImage> Load(std::string_view bytes);
+    /// What its frames would take once loaded, found without keeping them; nothing where `Load` would give
+    /// nothing.
+    static std::optional<std::size_t> FrameBytesOf(std::string_view bytes);
 
     int Width() const { return width_; }
     int Height() const { return height_; }

@@ -7,18 +7,15 @@
 namespace varnock::Mavo {
 
 void BestGifCache::AddCache(const std::string& url, Frames frams) {
-    if (!frams) return;
     const auto [entry, isNew] = gifCache_.try_emplace(url);
     if (isNew) allUrl_.push_back(url);
-    if (entry->second.kept || !entry->second.lent.expired()) return;
+    if (!frams || entry->second.kept || !entry->second.lent.expired()) return;
 
     const std::size_t bytes = frams->HeldBytes();
     if (keptBytes_ + bytes <= MEMORY_BUDGET) {
         keptBytes_ += bytes;
         entry->second.kept = std::move(frams);
     } else {
-        if (isNew)
-            Log::Info("{} is beyond the memory for waiting pictures: it is read again for its turn", url);
         entry->second.lent = frams;
     }
 }

@@ -21,8 +21,11 @@ public:
     /// time it is shown.
     static constexpr std::size_t MEMORY_BUDGET = 24 << 20;
 
-    /// The first image given for an address stays, unless the cache had to let it go.
+    /// The first image given for an address stays, unless the cache had to let it go. Without an image the
+    /// address is known but its picture stays on file.
     void AddCache(const std::string& url, Frames frams);
+    /// What is left of the budget.
+    std::size_t Room() const { return MEMORY_BUDGET - keptBytes_; }
     /// Null when there is none, or when the image was beyond the budget and nobody shows it now.
     Frames GetFramesFromCache(const std::string& url) const;
     bool IsContainsFrames(const std::string& url) const { return !url.empty() && gifCache_.contains(url); }

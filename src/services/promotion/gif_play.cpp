@@ -59,7 +59,10 @@ void GIFPlay::ShowNextFrame() {
     const Bitmap& frame = m_curGifFrames->NextFrame();
     if (m_RawImage && m_bisPlaySelfGIF) ReFindOtherGif();
     const Ref<SpriteRenderer> target = !m_RawImage ? m_renderer : m_bisPlaySelfGIF ? m_Image : m_RawImage;
-    if (target) target->sprite = Sprite::FromBitmap(frame);
+    if (!target) return;
+    // The frame before goes first, or a large picture would be held twice for a moment.
+    target->sprite = Sprite();
+    target->sprite = Sprite::FromBitmap(frame);
 }
 
 void GIFPlay::ReFindOtherGif() {
@@ -170,19 +173,32 @@ void GIFPlay::PlayGifWithByte(const std::string& url, std::string gifBytr) {
     if (asyncDicPool.size() == 1) StartDecode();
 }
 
+bool GIFPlay::IsAwaited(const std::string& url) const {
+    return url == curPlayGifUrl && !m_curGifFrames;
+}
+
 void GIFPlay::StartDecode() {
     Undecoded& next = asyncDicPool.front();
-    Loom::RunAsync([self = Ref(*this), url = next.url, bytes = std::move(next.bytes)] {
-        std::optional<platform::AnimatedImage> image = platform::AnimatedImage::Load(bytes);
+    // A picture that is not shown at once and that the cache could not keep is only checked: it takes no
+    // memory until its turn comes.
+    const bool isShownAtOnce = !isHadPlaying || IsAwaited(next.url);
+    const std::size_t room =
+        isShownAtOnce ? platform::AnimatedImage::MAX_PIXELS : BestGifCache::Instance().Room();
+    Loom::RunAsync([self = Ref(*this), url = next.url, bytes = std::move(next.bytes), room] {
+        const bool isOnFile = room < platform::AnimatedImage::MAX_PIXELS &&
+                              platform::AnimatedImage::FrameBytesOf(bytes).value_or(0) > room;
+        std::optional<platform::AnimatedImage> image;
+        if (!isOnFile) image = platform::AnimatedImage::Load(bytes);
         const auto frames = image ? std::make_shared<platform::AnimatedImage>(std::move(*image)) : nullptr;
-        Loom::QueueOnMainThread([self, url, frames] {
-            if (self) self->OnDecoded(url, frames);
+        Loom::QueueOnMainThread([self, url, frames, isOnFile] {
+            if (self) self->OnDecoded(url, frames, isOnFile);
         });
     });
 }
 
-void GIFPlay::OnDecoded(const std::string& url, const BestGifCache::Frames& frames) {
-    if (frames) {
+void GIFPlay::OnDecoded(const std::string& url, const BestGifCache::Frames& frames, bool isOnFile) {
+    if (isOnFile) Log::Info("{} waits on file: the memory for waiting pictures is taken", url);
+    if (frames || isOnFile) {
         BestGifCache::Instance().AddCache(url, frames);
     } else {
         Log::Error("非gif格式：{}", url);
@@ -191,7 +207,9 @@ void GIFPlay::OnDecoded(const std::string& url, const BestGifCache::Frames& fram
     asyncDicPool.pop_front();
     if (!asyncDicPool.empty()) StartDecode();
 
-    const bool isAwaited = url == curPlayGifUrl && !m_curGifFrames;
+    const bool isAwaited = IsAwaited(url);
+    // Only a file changed since it was checked fails here; the card then goes on to the next picture.
+    if (!frames && isAwaited && isHadPlaying) return RepeatBestPlayGif();
     if (!frames || (std::exchange(isHadPlaying, true) && !isAwaited)) return;
     MakeCurrent(url);
     PlayGifWithFrames(frames);
