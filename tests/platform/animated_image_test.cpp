@@ -43,11 +43,14 @@ TEST(AnimatedImage, RefusesWhatIsCutShortOrTooLarge) {
 
 TEST(AnimatedImage, SurvivesAnyDamagedByte) {
     const std::string good = MakeGif({{RED}, {BLUE, 1, 1, 2, DISPOSE_PREVIOUS}});
+    EXPECT_EQ(AnimatedImage::FrameBytesOf(good), 4 * 4 + 2 * 2);
     for (std::size_t at = 0; at < good.size(); ++at) {
         for (const char byte : {'\0', '\x07', '\xff'}) {
             std::string damaged = good;
             damaged[at] = byte;
             auto image = AnimatedImage::Load(damaged);
+            // What is only checked must be as sound as what is loaded.
+            EXPECT_EQ(AnimatedImage::FrameBytesOf(damaged).has_value(), image.has_value()) << at;
             for (int frame = 0; image && frame < 3; ++frame) {
                 EXPECT_EQ(std::ssize(image->NextFrame().pixels), image->Width() * image->Height());
             }

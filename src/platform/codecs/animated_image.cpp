@@ -33,15 +33,14 @@ public:
     explicit Reader(std::string_view bytes) : rest_(bytes), file_(DGifOpen(&rest_, Read, nullptr)) {}
 
     std::optional<AnimatedImage> ReadAll() {
-        if (!file_ || !IsSide(file_->SWidth) || !IsSide(file_->SHeight)) return std::nullopt;
-        image_.canvas_ = Bitmap(file_->SWidth, file_->SHeight);
-        for (GifRecordType record{}; record != TERMINATE_RECORD_TYPE;) {
-            if (!DGifGetRecordType(file_.get(), &record)) return std::nullopt;
-            if (record == IMAGE_DESC_RECORD_TYPE && !ReadFrame()) return std::nullopt;
-            if (record == EXTENSION_RECORD_TYPE && !ReadExtension()) return std::nullopt;
-        }
-        if (image_.frames_.empty()) return std::nullopt;
+        if (!ReadRecords()) return std::nullopt;
         return std::move(image_);
+    }
+
+    /// Keeps no frames.
+    std::optional<std::size_t> Measure() {
+        isMeasuring_ = true;
+        return ReadRecords() ? std::optional(pixels_) : std::nullopt;
     }
 
 private:
@@ -54,6 +53,18 @@ private:
         const std::size_t copied = rest.copy(reinterpret_cast<char*>(to), count);
         rest.remove_prefix(copied);
         return static_cast<int>(copied);
+    }
+
+    bool ReadRecords() {
+        if (!file_ || !IsSide(file_->SWidth) || !IsSide(file_->SHeight)) return false;
+        image_.width_ = file_->SWidth;
+        image_.height_ = file_->SHeight;
+        for (GifRecordType record{}; record != TERMINATE_RECORD_TYPE;) {
+            if (!DGifGetRecordType(file_.get(), &record)) return false;
+            if (record == IMAGE_DESC_RECORD_TYPE && !ReadFrame()) return false;
+            if (record == EXTENSION_RECORD_TYPE && !ReadExtension()) return false;
+        }
+        return frameCount_ > 0;
     }
 
     /// A block's first byte is its length.
@@ -71,12 +82,13 @@ private:
     }
 
     bool ReadFrame() {
-        if (image_.frames_.size() == MAX_FRAMES || !DGifGetImageDesc(file_.get())) return false;
+        if (frameCount_++ == MAX_FRAMES || !DGifGetImageDesc(file_.get())) return false;
         const GifImageDesc& area = file_->Image;
         const ColorMapObject* colors = area.ColorMap ? area.ColorMap : file_->SColorMap;
         if (!colors || !IsSide(area.Width) || !IsSide(area.Height)) return false;
         pixels_ += area.Width * area.Height;
         if (pixels_ > MAX_PIXELS) return false;
+        if (isMeasuring_) return PassOverPixels(area);
 
         const GraphicsControlBlock control = std::exchange(control_, NO_CONTROL);
         Frame& frame = image_.frames_.emplace_back(Frame{area.Left, area.Top, area.Width, area.Height});
@@ -95,8 +107,19 @@ private:
         });
     }
 
+    /// Unpacks them one row at a time, so that damage is found as by a load.
+    bool PassOverPixels(const GifImageDesc& area) {
+        std::vector<GifPixelType> row(area.Width);
+        for (int line = 0; line < area.Height; ++line) {
+            if (DGifGetLine(file_.get(), row.data(), area.Width) != GIF_OK) return false;
+        }
+        return true;
+    }
+
     std::string_view rest_;
     std::unique_ptr<GifFileType, Close> file_;
+    bool isMeasuring_ = false;
+    std::size_t frameCount_ = 0;
     GraphicsControlBlock control_ = NO_CONTROL;
     std::size_t pixels_ = 0;
     AnimatedImage image_;
@@ -104,6 +127,10 @@ private:
 
 std::optional<AnimatedImage> AnimatedImage::Load(std::string_view bytes) {
     return Reader(bytes).ReadAll();
+}
+
+std::optional<std::size_t> AnimatedImage::FrameBytesOf(std::string_view bytes) {
+    return Reader(bytes).Measure();
 }
 
 /// A frame may reach beyond the canvas.
@@ -126,9 +153,23 @@ void AnimatedImage::Dispose(const Frame& frame) {
     }
 }
 
+void AnimatedImage::Restart() {
+    next_ = 0;
+    canvas_ = Bitmap();
+    beforeFrame_ = std::vector<Pixel>();
+}
+
+std::size_t AnimatedImage::HeldBytes() const {
+    std::size_t bytes = (canvas_.pixels.capacity() + beforeFrame_.capacity()) * sizeof(Pixel);
+    for (const Frame& frame : frames_) bytes += sizeof(Frame) + frame.indexes.capacity();
+    return bytes;
+}
+
 const Bitmap& AnimatedImage::NextFrame() {
     next_ %= frames_.size();
-    if (next_ == 0) {
+    if (next_ == 0 && canvas_.pixels.empty()) {
+        canvas_ = Bitmap(width_, height_);
+    } else if (next_ == 0) {
         std::ranges::fill(canvas_.pixels, Pixel(0));
     } else {
         Dispose(frames_[next_ - 1]);

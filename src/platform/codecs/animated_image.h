@@ -11,7 +11,7 @@
 namespace varnock::platform {
 
 /// A GIF. Loading only unpacks the frames' palette indexes and may run on any thread; a frame's picture is
-/// made when it is asked for.
+/// made when it is asked for. The picture being composed is only held while playing: a restart lets it go.
 class AnimatedImage {
 public:
     static constexpr int MAX_SIDE = 2048;
@@ -21,9 +21,12 @@ public:
 
     /// Gives nothing for a damaged image, one without frames and one that is too large.
     static std::optional<AnimatedImage> Load(std::string_view bytes);
+    /// What its frames would take once loaded, found without keeping them; nothing where `Load` would give
+    /// nothing.
+    static std::optional<std::size_t> FrameBytesOf(std::string_view bytes);
 
-    int Width() const { return canvas_.width; }
-    int Height() const { return canvas_.height; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
     int FrameCount() const { return static_cast<int>(frames_.size()); }
     /// How often the file asks to be played; 0 for ever.
     int LoopCount() const { return loopCount_; }
@@ -32,7 +35,11 @@ public:
     const Bitmap& NextFrame();
     /// How long the file asks to show the frame last fetched.
     float FrameSeconds() const { return next_ > 0 ? frames_[next_ - 1].seconds : 0; }
-    void Restart() { next_ = 0; }
+    /// Also lets go of the picture being composed, so that an image waiting for its turn holds only its
+    /// frames.
+    void Restart();
+    /// What it holds in memory now.
+    std::size_t HeldBytes() const;
 
 private:
     class Reader;
@@ -53,6 +60,9 @@ private:
     void Dispose(const Frame& frame);
 
     std::vector<Frame> frames_;
+    int width_ = 0;
+    int height_ = 0;
+    /// Empty until the first frame is drawn.
     Bitmap canvas_;
     std::vector<Pixel> beforeFrame_;
     std::size_t next_ = 0;

@@ -44,8 +44,9 @@ void WebRequestDownloadItem::StartDownload(BytesCallback callback) {
         const bool saved = request.Succeeded() && FileTool::CreatFile(file, request.Body());
         if (callback) callback(saved ? std::optional(request.Body()) : std::nullopt);
     };
-    m_webRequest =
-        SendRequest({.url = m_srcUrl, .timeout = DOWNLOAD_TIMEOUT, .maxReplyBytes = MAX_FILE_BYTES}, finish);
+    m_webRequest = SendRequest(
+        {.url = m_srcUrl, .timeout = DOWNLOAD_TIMEOUT, .maxReplyBytes = m_maxLength.value_or(MAX_FILE_BYTES)},
+        finish);
 }
 
 bool WebRequestDownloadItem::isStartDownload() const {

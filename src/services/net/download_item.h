@@ -51,6 +51,9 @@ public:
     using DownloadItem::DownloadItem;
     using DownloadItem::StartDownload;
 
+    /// A longer reply fails like a lost connection. Set before the download starts.
+    void SetMaxLength(std::size_t bytes) { m_maxLength = bytes; }
+
     void StartDownload(BytesCallback callback) override;
     bool isStartDownload() const override;
     float GetProcess() const override;
@@ -61,6 +64,8 @@ public:
 
 private:
     std::shared_ptr<platform::HttpRequest> m_webRequest;
+    /// None for the cap on any downloaded file.
+    std::optional<std::size_t> m_maxLength;
 };
 
 /// A developer's aid that logs the data folder and the progress of `m_item`.

@@ -7,11 +7,23 @@
 namespace varnock::Mavo {
 
 void BestGifCache::AddCache(const std::string& url, Frames frams) {
-    if (gifCache_.try_emplace(url, std::move(frams)).second) allUrl_.push_back(url);
+    const auto [entry, isNew] = gifCache_.try_emplace(url);
+    if (isNew) allUrl_.push_back(url);
+    if (!frams || entry->second.kept || !entry->second.lent.expired()) return;
+
+    const std::size_t bytes = frams->HeldBytes();
+    if (keptBytes_ + bytes <= MEMORY_BUDGET) {
+        keptBytes_ += bytes;
+        entry->second.kept = std::move(frams);
+    } else {
+        entry->second.lent = frams;
+    }
 }
 
 BestGifCache::Frames BestGifCache::GetFramesFromCache(const std::string& url) const {
-    return IsContainsFrames(url) ? gifCache_.at(url) : nullptr;
+    if (!IsContainsFrames(url)) return nullptr;
+    const Entry& entry = gifCache_.at(url);
+    return entry.kept ? entry.kept : entry.lent.lock();
 }
 
 std::string BestGifCache::GetNextGifUrl(const std::string& curUrl) const {
@@ -21,7 +33,13 @@ std::string BestGifCache::GetNextGifUrl(const std::string& curUrl) const {
 }
 
 void BestGifCache::LogAllFrameCount() const {
-    for (const std::string& url : allUrl_) Log::Info("{}: {} frames", url, gifCache_.at(url)->FrameCount());
+    for (const std::string& url : allUrl_) {
+        if (const Frames frames = GetFramesFromCache(url)) {
+            Log::Info("{}: {} frames", url, frames->FrameCount());
+        } else {
+            Log::Info("{}: on file", url);
+        }
+    }
 }
 
 }  // namespace varnock::Mavo

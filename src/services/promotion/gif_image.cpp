@@ -14,7 +14,7 @@ constexpr float SHORTEST_FRAME = 0.02f;
 }  // namespace
 
 void GifImage::SetGifFromUrl(const std::string& url, bool autoPlay) {
-    SendRequest({.url = url, .maxReplyBytes = MAX_FILE_BYTES},
+    SendRequest({.url = url, .maxReplyBytes = OwnAdLocaData::MAX_GIF_BYTES},
                 [self = Ref(*this), autoPlay](const platform::HttpRequest& request) {
                     if (!request.Succeeded()) return Log::Error("{}{}", request.Error(), request.Url());
                     OwnAdLocaData::SaveGifLocByte(request.Url(), request.Body());

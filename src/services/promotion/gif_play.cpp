@@ -43,7 +43,8 @@ void GIFPlay::FixedUpdate() {
     if (fixTime < 1.0f / static_cast<float>(m_frameCount)) return;
     fixTime = 0;
     if (++FrameIndex >= m_curGifFrames->FrameCount()) EndPass();
-    ShowNextFrame();
+    // The next picture may have to be decoded again first; its first frame then comes when it is ready.
+    if (m_curGifFrames) ShowNextFrame();
 }
 
 void GIFPlay::EndPass() {
@@ -58,7 +59,10 @@ void GIFPlay::ShowNextFrame() {
     const Bitmap& frame = m_curGifFrames->NextFrame();
     if (m_RawImage && m_bisPlaySelfGIF) ReFindOtherGif();
     const Ref<SpriteRenderer> target = !m_RawImage ? m_renderer : m_bisPlaySelfGIF ? m_Image : m_RawImage;
-    if (target) target->sprite = Sprite::FromBitmap(frame);
+    if (!target) return;
+    // The frame before goes first, or a large picture would be held twice for a moment.
+    target->sprite = Sprite();
+    target->sprite = Sprite::FromBitmap(frame);
 }
 
 void GIFPlay::ReFindOtherGif() {
@@ -96,14 +100,19 @@ void GIFPlay::MakeCurrent(const std::string& url) {
 void GIFPlay::RepeatBestPlayGif() {
     m_bIsPlayer = false;
     Rewind();
-    MakeCurrent(BestGifCache::Instance().GetNextGifUrl(curPlayGifUrl));
+    curPlayGifUrl = BestGifCache::Instance().GetNextGifUrl(curPlayGifUrl);
     BestPlayGif(curPlayGifUrl);
 }
 
 void GIFPlay::BestPlayGif(const std::string& url) {
     if (BestGifCache::Frames frames = BestGifCache::Instance().GetFramesFromCache(url)) {
+        MakeCurrent(url);
         PlayGifWithFrames(std::move(frames));
     } else if (!url.empty()) {
+        // The picture on show may be one that the cache could not keep: it goes before the next is decoded,
+        // and the panel keeps its texts until the next can be shown with them.
+        m_curGifFrames.reset();
+        curPlayGifUrl = url;
         StartRoutine(LoadAddress(url, [] {}));
     }
 }
@@ -149,12 +158,13 @@ Routine GIFPlay::LoadAddress(std::string url, std::function<void()> onDone) {
     }
 
     co_await Wait::EndOfFrame();
-    WebRequestDownloadItem(url, platform::Device::DataFolder())
-        .StartDownload([self = Ref(*this), url, onDone](const std::optional<std::string>& bytes) {
-            if (!bytes || bytes->empty()) Log::Error("web result byt is null   url : {}", url);
-            if (bytes && self) self->PlayGifWithByte(url, *bytes);
-            onDone();
-        });
+    WebRequestDownloadItem download(url, platform::Device::DataFolder());
+    download.SetMaxLength(OwnAdLocaData::MAX_GIF_BYTES);
+    download.StartDownload([self = Ref(*this), url, onDone](const std::optional<std::string>& bytes) {
+        if (!bytes || bytes->empty()) Log::Error("web result byt is null   url : {}", url);
+        if (bytes && self) self->PlayGifWithByte(url, *bytes);
+        onDone();
+    });
 }
 
 void GIFPlay::PlayGifWithByte(const std::string& url, std::string gifBytr) {
@@ -163,19 +173,32 @@ void GIFPlay::PlayGifWithByte(const std::string& url, std::string gifBytr) {
     if (asyncDicPool.size() == 1) StartDecode();
 }
 
+bool GIFPlay::IsAwaited(const std::string& url) const {
+    return url == curPlayGifUrl && !m_curGifFrames;
+}
+
 void GIFPlay::StartDecode() {
     Undecoded& next = asyncDicPool.front();
-    Loom::RunAsync([self = Ref(*this), url = next.url, bytes = std::move(next.bytes)] {
-        std::optional<platform::AnimatedImage> image = platform::AnimatedImage::Load(bytes);
+    // A picture that is not shown at once and that the cache could not keep is only checked: it takes no
+    // memory until its turn comes.
+    const bool isShownAtOnce = !isHadPlaying || IsAwaited(next.url);
+    const std::size_t room =
+        isShownAtOnce ? platform::AnimatedImage::MAX_PIXELS : BestGifCache::Instance().Room();
+    Loom::RunAsync([self = Ref(*this), url = next.url, bytes = std::move(next.bytes), room] {
+        const bool isOnFile = room < platform::AnimatedImage::MAX_PIXELS &&
+                              platform::AnimatedImage::FrameBytesOf(bytes).value_or(0) > room;
+        std::optional<platform::AnimatedImage> image;
+        if (!isOnFile) image = platform::AnimatedImage::Load(bytes);
         const auto frames = image ? std::make_shared<platform::AnimatedImage>(std::move(*image)) : nullptr;
-        Loom::QueueOnMainThread([self, url, frames] {
-            if (self) self->OnDecoded(url, frames);
+        Loom::QueueOnMainThread([self, url, frames, isOnFile] {
+            if (self) self->OnDecoded(url, frames, isOnFile);
         });
     });
 }
 
-void GIFPlay::OnDecoded(const std::string& url, const BestGifCache::Frames& frames) {
-    if (frames) {
+void GIFPlay::OnDecoded(const std::string& url, const BestGifCache::Frames& frames, bool isOnFile) {
+    if (isOnFile) Log::Info("{} waits on file: the memory for waiting pictures is taken", url);
+    if (frames || isOnFile) {
         BestGifCache::Instance().AddCache(url, frames);
     } else {
         Log::Error("非gif格式：{}", url);
@@ -184,7 +207,10 @@ void GIFPlay::OnDecoded(const std::string& url, const BestGifCache::Frames& fram
     asyncDicPool.pop_front();
     if (!asyncDicPool.empty()) StartDecode();
 
-    if (!frames || std::exchange(isHadPlaying, true)) return;
+    const bool isAwaited = IsAwaited(url);
+    // Only a file changed since it was checked fails here; the card then goes on to the next picture.
+    if (!frames && isAwaited && isHadPlaying) return RepeatBestPlayGif();
+    if (!frames || (std::exchange(isHadPlaying, true) && !isAwaited)) return;
     MakeCurrent(url);
     PlayGifWithFrames(frames);
 }

@@ -64,8 +64,11 @@ private:
     void ShowNextFrame();
     void Rewind();
     Routine LoadAddress(std::string url, std::function<void()> onDone);
+    /// The player waits for this picture to be decoded again.
+    bool IsAwaited(const std::string& url) const;
     void StartDecode();
-    void OnDecoded(const std::string& url, const BestGifCache::Frames& frames);
+    /// Without frames, a picture on file is one that was found sound but is not kept.
+    void OnDecoded(const std::string& url, const BestGifCache::Frames& frames, bool isOnFile);
     static void MakeCurrent(const std::string& url);
 
     static inline std::string curPlayGifUrl;

@@ -13,6 +13,17 @@ std::filesystem::path PathOf(const std::string& url) {
     return platform::Device::DataFolder() / FileTool::ImageFileNameOf(url);
 }
 
+/// Empty for a missing file, and for one too long to be a card's picture, which is removed.
+std::string Read(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::file_size(file, error) > MAX_GIF_BYTES && !error) {
+        Log::Error("{} is too long for a promoted app's picture and is removed", file.string());
+        std::filesystem::remove(file, error);
+        return "";
+    }
+    return platform::ReadFile(file).value_or("");
+}
+
 std::optional<std::string> Found(const std::string& url, std::string bytes) {
     if (!bytes.empty()) return bytes;
     Log::Info("{} gif loc is none !!", url);
@@ -22,12 +33,12 @@ std::optional<std::string> Found(const std::string& url, std::string bytes) {
 }  // namespace
 
 std::optional<std::string> GetGifLocByteFromBestGif(const std::string& url) {
-    return Found(url, platform::ReadFile(PathOf(url)).value_or(""));
+    return Found(url, Read(PathOf(url)));
 }
 
 std::optional<std::string> GetGifLocByte(const std::string& url) {
     static std::map<std::string, std::string> lastBytArr;
-    if (!lastBytArr.contains(url)) lastBytArr[url] = platform::ReadFile(PathOf(url)).value_or("");
+    if (!lastBytArr.contains(url)) lastBytArr[url] = Read(PathOf(url));
     return Found(url, lastBytArr[url]);
 }
 

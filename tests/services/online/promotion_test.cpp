@@ -1,6 +1,7 @@
 #include "services/net/file_tool.h"
 #include "services/promotion/gif_image.h"
 #include "services/promotion/gif_play.h"
+#include "services/promotion/own_ad_loca_data.h"
 #include "services/promotion/own_ad_show.h"
 #include "tests/services/online/online_stage.h"
 #include "tests/support/gif_maker.h"
@@ -9,6 +10,16 @@ namespace varnock::Mavo {
 namespace {
 
 using enum GifFrame::Color;
+
+/// The picture with comment blocks before its end, so that it holds at least that many bytes.
+std::string Padded(std::string gif, std::size_t bytes) {
+    constexpr std::size_t BLOCK = 255;
+    std::string comment = "\x21\xfe";
+    for (std::size_t added = 0; added < bytes; added += BLOCK)
+        comment += static_cast<char>(BLOCK) + std::string(BLOCK, 'x');
+    gif.insert(gif.size() - 1, comment + '\0');
+    return gif;
+}
 
 class Promotion : public OnlineStage {
 protected:
@@ -45,6 +56,18 @@ protected:
                                                                                       : ":blue");
     }
 
+    std::string PictureOf(const std::string& name) const { return server.Url() + "/images/" + name + ".gif"; }
+
+    /// By the decoded pictures that the cache holds or lends out now.
+    std::size_t HeldByPictures(const std::vector<std::string>& names) const {
+        std::size_t bytes = 0;
+        for (const std::string& name : names) {
+            if (const auto frames = BestGifCache::Instance().GetFramesFromCache(PictureOf(name)))
+                bytes += frames->HeldBytes();
+        }
+        return bytes;
+    }
+
     RealServer server;
 };
 
@@ -76,6 +99,59 @@ TEST_F(Promotion, ImagesPlayInTurnAndLeadToTheStore) {
     Scene::Load("menu");
     Run(0.2f);
     EXPECT_NE(Showing(), "") << "a new scene's slot stays empty";
+}
+
+TEST_F(Promotion, LargePicturesTakeTurnsWithinTheMemoryBudget) {
+    constexpr int SIDE = 1024;
+    const std::string picture =
+        MakeGif({{RED, 0, 0, SIDE, DISPOSE_PREVIOUS}, {GREEN, 0, 0, SIDE, DISPOSE_PREVIOUS}}, SIDE);
+    std::vector<std::string> names;
+    for (std::size_t app = 0; app < OwnAdNetCfg::MAX_ENTRIES; ++app) {
+        names.push_back(fmt::format("app{}", app));
+        server.Write("images/" + names.back() + ".gif", picture);
+    }
+    Promote(names);
+    std::optional<platform::AnimatedImage> played = platform::AnimatedImage::Load(picture);
+    played->NextFrame();
+    played->NextFrame();
+    const std::size_t onShow = played->HeldBytes();
+
+    // Until every picture has been decoded once, and then once round them all.
+    std::size_t mostHeld = 0;
+    std::vector<std::string> shown;
+    Scene::Load("menu");
+    Until([&] {
+        mostHeld = std::max(mostHeld, HeldByPictures(names));
+        const Ref<OtherGifTarget> slot = Scene::FindComponent<OtherGifTarget>();
+        const bool isAllKnown = BestGifCache::Instance().GetCacheCount() == std::ssize(names);
+        if (slot && isAllKnown && (shown.empty() || shown.back() != slot->txtGameName->text))
+            shown.push_back(slot->txtGameName->text);
+        return shown.size() > names.size();
+    });
+    EXPECT_THAT(std::vector(shown.begin(), shown.end() - 1), testing::UnorderedElementsAreArray(names));
+    EXPECT_EQ(shown.front(), shown.back());
+    EXPECT_LE(mostHeld, BestGifCache::MEMORY_BUDGET + onShow)
+        << "with " << onShow << " bytes for the picture on show";
+}
+
+TEST_F(Promotion, PicturesTooLongForACardAreNeitherStoredNorRead) {
+    const std::string padded = Padded(MakeGif({{RED}}), OwnAdLocaData::MAX_GIF_BYTES);
+    Promote({"padded", "stored", "plain"});
+    server.Write("images/padded.gif", padded);
+    server.Write("images/stored.gif", padded);
+    server.Write("images/plain.gif", MakeGif({{BLUE}}));
+    WriteData(StoredAs("stored"), padded);
+    Scene::Load("menu");
+    // The plain picture is the last to be decoded.
+    Until([&] {
+        return GIFPlay::IsHadLoadComplete && BestGifCache::Instance().IsContainsFrames(PictureOf("plain"));
+    });
+
+    EXPECT_EQ(BestGifCache::Instance().GetCacheCount(), 1);
+    EXPECT_TRUE(exists(DataPath(StoredAs("plain"))));
+    for (const char* name : {"padded", "stored"}) EXPECT_FALSE(exists(DataPath(StoredAs(name)))) << name;
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("padded.gif"), HasSubstr("too long"), HasSubstr("stored.gif")));
 }
 
 TEST_F(Promotion, WithNothingToShowThereIsNoSlot) {
