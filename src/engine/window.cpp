@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/draw/renderer.h"
 #include "engine/input/input.h"
+#include "engine/leak_report.h"
 
 namespace varnock {
 namespace {
@@ -91,7 +92,10 @@ Window::Window(const VideoSystem& /*video*/, const std::string& title, const Pix
     if (Display::Size() != Vec2(size)) Display::SetSize(size);
 }
 
-Window::~Window() = default;
+Window::~Window() {
+    // Closing the window unloads its drivers.
+    LeakReport::KeepLibrariesLoaded();
+}
 
 void Window::SetIcon(const Sprite& icon) {
     const Bitmap pixels = icon.Pixels();
