@@ -18,11 +18,12 @@ void PlayInWindow(const std::filesystem::path& dataFolder, const std::function<v
     // with the game's first frame, which needs neither. Making the game starts the threads that it needs
     // first: once the window is opening, starting a thread waits for the libraries that it loads.
     AudioDevice::OpenSpeakersSoon();
-    Display::SetSize(Window::FIRST_SIZE);
+    const PixelBox place = Window::FirstPlace(video);
+    Display::SetSize(place.size);
     Game game(dataFolder);
     std::future<void> firstFrame =
         std::async(std::launch::async, [&game] { game.RunFrame(0, Window::ReadPicturesAhead); });
-    Window window(video, "Varnock", Window::FIRST_SIZE);
+    Window window(video, "Varnock", place);
     // From its first picture on, the game runs on this thread, which has the window.
     firstFrame.get();
     window.SetIcon(Sprite::Load("ui/window_icon"));

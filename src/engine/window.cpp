@@ -1,11 +1,15 @@
 #include "engine/window.h"
 
 #include <chrono>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "engine/core/display.h"
+#include "engine/core/log.h"
 #include "engine/draw/renderer.h"
 #include "engine/input/input.h"
+#include "engine/leak_report.h"
 
 namespace varnock {
 namespace {
@@ -14,7 +18,6 @@ using Clock = std::chrono::steady_clock;
 using Kind = Input::Report::Kind;
 
 constexpr auto FRAME_LENGTH = std::chrono::nanoseconds(1'000'000'000 / 60);
-constexpr glm::ivec2 MIN_SIZE{480, 270};
 
 void PostInput(const SDL_Event& event) {
     const auto at = [](int x, int y) { return Vec2(x, Display::Size().y - y); };
@@ -33,6 +36,17 @@ void PostInput(const SDL_Event& event) {
         case SDL_KEYUP: return Input::Post({.kind = Kind::KeyUp, .key = key()});
         case SDL_TEXTINPUT: return Input::Post({.kind = Kind::Text, .text = event.text.text});
     }
+}
+
+/// The main display's area that panels leave free. None where it is unknown, or made up by a driver that
+/// shows nothing: tests and measurements there keep the first size.
+std::optional<PixelBox> UsableArea() {
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (driver == "offscreen" || driver == "dummy") return std::nullopt;
+    SDL_Rect area;
+    if (SDL_GetDisplayUsableBounds(0, &area) == 0) return PixelBox{{area.x, area.y}, {area.w, area.h}};
+    Log::Warning("the screen's size is unknown, so the window may not fit it: {}", SDL_GetError());
+    return std::nullopt;
 }
 
 }  // namespace
@@ -60,10 +74,16 @@ struct Window::Parts {
     std::optional<Renderer> renderer;
 };
 
-Window::Window(const VideoSystem& /*video*/, const std::string& title, glm::ivec2 size)
+PixelBox Window::FirstPlace(const VideoSystem& /*video*/) {
+    const PixelBox usable = UsableArea().value_or(PixelBox{{0, 0}, FIRST_SIZE + FRAME_ALLOWANCE});
+    return FitFirstWindow(usable, FIRST_SIZE, FRAME_ALLOWANCE, MIN_SIZE);
+}
+
+Window::Window(const VideoSystem& /*video*/, const std::string& title, const PixelBox& place)
     : parts_(std::make_unique<Parts>()) {
-    parts_->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          size.x, size.y, SDL_WINDOW_RESIZABLE));
+    const glm::ivec2 size = place.size;
+    parts_->window.reset(SDL_CreateWindow(title.c_str(), place.corner.x, place.corner.y, size.x, size.y,
+                                          SDL_WINDOW_RESIZABLE));
     if (parts_->window)
         parts_->target.reset(SDL_CreateRenderer(parts_->window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     if (!parts_->target) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
@@ -72,7 +92,10 @@ Window::Window(const VideoSystem& /*video*/, const std::string& title, glm::ivec
     if (Display::Size() != Vec2(size)) Display::SetSize(size);
 }
 
-Window::~Window() = default;
+Window::~Window() {
+    // Closing the window unloads its drivers.
+    LeakReport::KeepLibrariesLoaded();
+}
 
 void Window::SetIcon(const Sprite& icon) {
     const Bitmap pixels = icon.Pixels();

@@ -6,6 +6,7 @@
 
 #include "engine/draw/sprite.h"
 #include "engine/engine.h"
+#include "engine/window_place.h"
 
 namespace varnock {
 
@@ -27,10 +28,18 @@ void ShowErrorBox(const std::string& title, const std::string& text);
 class Window {
 public:
     static constexpr glm::ivec2 FIRST_SIZE{1280, 720};
+    static constexpr glm::ivec2 MIN_SIZE{480, 270};
+    /// Room for a window manager's title bar and borders, which can't be measured before the window is
+    /// shown. Most take less than this.
+    static constexpr glm::ivec2 FRAME_ALLOWANCE{16, 48};
+
+    /// The first size where it fits the main display with its frame, or a smaller one of the same shape, and
+    /// centred there.
+    static PixelBox FirstPlace(const VideoSystem& video);
 
     /// Touches nothing of the game's, which may be starting meanwhile on another thread. Throws when the
     /// window can't be opened.
-    Window(const VideoSystem& video, const std::string& title, glm::ivec2 size);
+    Window(const VideoSystem& video, const std::string& title, const PixelBox& place);
     ~Window();
 
     void SetIcon(const Sprite& icon);

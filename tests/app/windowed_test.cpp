@@ -6,10 +6,6 @@
 #include <cstdlib>
 #include <thread>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "engine/draw/capture.h"
 #include "engine/engine.h"
 #include "engine/window.h"
@@ -17,20 +13,6 @@
 
 namespace varnock {
 namespace {
-
-/// Mesa's software renderer leaves blocks behind when SDL unloads it at the end, from libraries that are gone
-/// by the time the leak check runs, so they can't be told apart from others. What the game itself leaks is
-/// checked by every other test and by the soak.
-struct DriverLeaksIgnored {
-#if defined(__SANITIZE_ADDRESS__)
-    DriverLeaksIgnored() {
-        __lsan_disable();
-    }
-    ~DriverLeaksIgnored() {
-        __lsan_enable();
-    }
-#endif
-};
 
 /// The share of a picture's pixels that are not black.
 double LitShare(const Bitmap& picture) {
@@ -44,8 +26,6 @@ double LitShare(const Bitmap& picture) {
 TEST(Windowed, TheTitleIsDrawnAndTheGameGoesOnOnTheWindowsThread) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const TemporaryFolder data;
-    // Does nothing without the leak checker.
-    [[maybe_unused]] const DriverLeaksIgnored driver;
     const std::thread::id windowThread = std::this_thread::get_id();
     int pictures = 0;
     bool allOnWindowThread = true;

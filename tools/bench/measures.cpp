@@ -138,7 +138,7 @@ Pair Frames(std::uint64_t seed) {
 
 Pair Memory(std::uint64_t seed) {
     const VideoSystem video;
-    Window window(video, "", Window::FIRST_SIZE);
+    Window window(video, "", {{0, 0}, Window::FIRST_SIZE});
     Driver driver({.seed = seed});
     // With sound, as the game plays.
     AudioDevice::OpenSpeakers();
