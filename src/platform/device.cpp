@@ -102,8 +102,7 @@ void Device::Open(const std::filesystem::path& dataFolder) {
 
 void Device::Open(const std::filesystem::path& dataFolder, FileCalls& calls) {
     Close();
-    std::error_code error;
-    std::filesystem::create_directories(dataFolder, error);
+    std::error_code error = MakeFolders(dataFolder);
     if (!error && access(dataFolder.c_str(), W_OK) != 0) error = {errno, std::generic_category()};
     if (error) Log::Error("{}: {}; progress will not be saved", dataFolder.string(), error.message());
     state = std::make_unique<State>(dataFolder, calls, !error);

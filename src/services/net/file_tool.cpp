@@ -50,8 +50,7 @@ std::string ImageFileNameOf(std::string_view address) {
 
 void CreateDirectory(const std::filesystem::path& filePath) {
     // A failure shows when the file is written.
-    std::error_code ignored;
-    if (filePath.has_parent_path()) std::filesystem::create_directories(filePath.parent_path(), ignored);
+    if (filePath.has_parent_path()) static_cast<void>(platform::MakeFolders(filePath.parent_path()));
 }
 
 bool CreatFile(const std::filesystem::path& filePath, std::string_view bytes) {
