@@ -78,6 +78,13 @@ bool IsDue(float& elapsed, float dt, float interval) {
     return true;
 }
 
+/// Whether space was asked for. A full disk asks once, until a write succeeds.
+bool MakeRoom() {
+    if (!Current().saver.TakeOutOfRoom()) return false;
+    Device::diskFull();
+    return true;
+}
+
 std::filesystem::path HomeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
     const passwd* user = getpwuid(getuid());
@@ -112,11 +119,14 @@ void Device::Open(const std::filesystem::path& dataFolder, FileCalls& calls) {
 void Device::Update(float realDt) {
     State& current = Current();
     if (IsDue(current.sinceSave, realDt, SAVE_INTERVAL)) SaveChanges();
-    if (IsDue(current.sinceRetry, realDt, RETRY_INTERVAL)) current.saver.RetryFailed();
+    if (IsDue(current.sinceRetry, realDt, RETRY_INTERVAL) || MakeRoom()) current.saver.RetryFailed();
 }
 
 void Device::Flush() {
     SaveChanges();
+    Files().RetryFailed();
+    Files().Wait();
+    if (!MakeRoom()) return;
     Files().RetryFailed();
     Files().Wait();
 }

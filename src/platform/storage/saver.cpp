@@ -1,6 +1,7 @@
 #include "platform/storage/saver.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "engine/core/log.h"
 
@@ -9,6 +10,10 @@ namespace {
 
 std::string SpareName(const std::string& name) {
     return name + ".bak";
+}
+
+bool IsLackOfSpace(std::error_code error) {
+    return error == std::errc::no_space_on_device || error.value() == EDQUOT;
 }
 
 bool IsMissing(std::error_code error) {
@@ -168,6 +173,11 @@ std::map<std::string, Saver::Job>::iterator Saver::Next(const std::string& previ
     return queued_.begin();
 }
 
+bool Saver::TakeOutOfRoom() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(outOfRoom_, false);
+}
+
 void Saver::Work() {
     std::unique_lock lock(mutex_);
     std::string previous;
@@ -184,7 +194,10 @@ void Saver::Work() {
 
         if (!error) {
             reported_.clear();
+            roomWanted_ = false;
         } else {
+            if (IsLackOfSpace(error) && entry.mapped().worth == Worth::Precious && !roomWanted_)
+                outOfRoom_ = roomWanted_ = true;
             // A full or read-only disk fails every file alike, and one line says so.
             const std::string failed = entry.mapped().spareOnly ? SpareName(name) : name;
             if (std::exchange(reported_, error) != error)

@@ -50,6 +50,9 @@ public:
     void Wait();
     /// Whether the last bytes given for the file have reached it.
     bool IsSaved(const std::string& name) const;
+    /// Whether a precious file failed for lack of space, the first time since a write last succeeded.
+    /// Answers so once.
+    bool TakeOutOfRoom();
 
 private:
     struct Job {
@@ -76,6 +79,8 @@ private:
     std::map<std::string, Job> failed_;
     std::error_code reported_;  ///< The failure that was logged last, until a write succeeds.
     std::optional<std::string> writing_;
+    bool outOfRoom_ = false;
+    bool roomWanted_ = false;  ///< Since a write last succeeded.
     bool closing_ = false;
     std::thread worker_;
 };
