@@ -119,7 +119,8 @@ void Device::Open(const std::filesystem::path& dataFolder, FileCalls& calls) {
 void Device::Update(float realDt) {
     State& current = Current();
     if (IsDue(current.sinceSave, realDt, SAVE_INTERVAL)) SaveChanges();
-    if (IsDue(current.sinceRetry, realDt, RETRY_INTERVAL) || MakeRoom()) current.saver.RetryFailed();
+    const bool roomMade = MakeRoom();
+    if (IsDue(current.sinceRetry, realDt, RETRY_INTERVAL) || roomMade) current.saver.RetryFailed();
 }
 
 void Device::Flush() {
