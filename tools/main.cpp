@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "engine/core/log.h"
+#include "platform/storage/files.h"
 #include "tools/commands.h"
 
 namespace varnock {
@@ -37,6 +38,7 @@ bool Run(Arguments arguments) {
 }  // namespace varnock
 
 int main(int count, char** words) {
+    varnock::platform::IgnoreFileSizeLimitSignal();
     try {
         return varnock::Run(varnock::Arguments({words + 1, words + count})) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& failure) {

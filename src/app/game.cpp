@@ -7,6 +7,7 @@
 #include "progress/components.h"
 #include "screens/components.h"
 #include "services/components.h"
+#include "services/net/file_tool.h"
 
 namespace varnock {
 
@@ -22,6 +23,7 @@ Game::Game(const std::filesystem::path& dataFolder) : engine_(std::in_place) {
     RegisterGameComponents();
     platform::Device::Open(dataFolder);
     Scene::unloading.Connect(subscriptions_, platform::Device::Flush);
+    platform::Device::diskFull.Connect(subscriptions_, Mavo::FileTool::GiveUpFetchedFiles);
     Scene::Load("MainScene");
 }
 

@@ -4,8 +4,10 @@
 #include "engine/core/log.h"
 #include "engine/window.h"
 #include "platform/device.h"
+#include "platform/storage/files.h"
 
 int main() {
+    varnock::platform::IgnoreFileSizeLimitSignal();
     try {
         varnock::PlayInWindow(varnock::platform::Device::DefaultDataFolder());
         return EXIT_SUCCESS;

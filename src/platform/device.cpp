@@ -78,6 +78,13 @@ bool IsDue(float& elapsed, float dt, float interval) {
     return true;
 }
 
+/// Whether space was asked for. A full disk asks once, until a write succeeds.
+bool MakeRoom() {
+    if (!Current().saver.TakeOutOfRoom()) return false;
+    Device::diskFull();
+    return true;
+}
+
 std::filesystem::path HomeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
     const passwd* user = getpwuid(getuid());
@@ -102,8 +109,7 @@ void Device::Open(const std::filesystem::path& dataFolder) {
 
 void Device::Open(const std::filesystem::path& dataFolder, FileCalls& calls) {
     Close();
-    std::error_code error;
-    std::filesystem::create_directories(dataFolder, error);
+    std::error_code error = MakeFolders(dataFolder);
     if (!error && access(dataFolder.c_str(), W_OK) != 0) error = {errno, std::generic_category()};
     if (error) Log::Error("{}: {}; progress will not be saved", dataFolder.string(), error.message());
     state = std::make_unique<State>(dataFolder, calls, !error);
@@ -113,11 +119,15 @@ void Device::Open(const std::filesystem::path& dataFolder, FileCalls& calls) {
 void Device::Update(float realDt) {
     State& current = Current();
     if (IsDue(current.sinceSave, realDt, SAVE_INTERVAL)) SaveChanges();
-    if (IsDue(current.sinceRetry, realDt, RETRY_INTERVAL)) current.saver.RetryFailed();
+    const bool roomMade = MakeRoom();
+    if (IsDue(current.sinceRetry, realDt, RETRY_INTERVAL) || roomMade) current.saver.RetryFailed();
 }
 
 void Device::Flush() {
     SaveChanges();
+    Files().RetryFailed();
+    Files().Wait();
+    if (!MakeRoom()) return;
     Files().RetryFailed();
     Files().Wait();
 }

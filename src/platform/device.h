@@ -60,6 +60,9 @@ public:
 
     /// Raised a few times a second and before each flush: the moment to hand changed data to `Files()`.
     static inline Signal<> saving;
+    /// Raised when progress cannot be saved for lack of space: the moment to remove files that can be
+    /// fetched or made again. The save is tried again at once.
+    static inline Signal<> diskFull;
 };
 
 }  // namespace varnock::platform

@@ -2,7 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <cerrno>
 #include <future>
+#include <mutex>
 
 #include "platform/phone/analytics.h"
 #include "platform/phone/links.h"
@@ -11,6 +17,7 @@
 #include "tests/support/failing_file_calls.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temporary_device.h"
+#include "tools/temporary_folder.h"
 
 namespace varnock::platform {
 namespace {
@@ -123,6 +130,118 @@ TEST_F(DeviceTest, AFolderThatCannotBeMadeOnlyLogsOnce) {
     EXPECT_EQ(Device::Prefs().GetInt("stars"), 5);
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("progress will not be saved")));
     Device::Close();
+}
+
+TEST_F(DeviceTest, WhatLiesAtTheTemporaryNameIsRemovedNeverWrittenThrough) {
+    const std::string temporary = std::string(PREFS) + ".tmp";
+    Write("elsewhere", "not the game's");
+    for (const bool isLink : {true, false}) {
+        if (isLink) {
+            std::filesystem::create_symlink(PathOf("elsewhere"), PathOf(temporary));
+        } else {
+            Write(temporary, "stale");
+        }
+        Device::Prefs().SetInt("stars", isLink ? 1 : 2);
+        Device::Flush();
+        EXPECT_EQ(Read("elsewhere"), "not the game's");
+        EXPECT_TRUE(is_regular_file(symlink_status(PathOf(PREFS)))) << isLink;
+        EXPECT_THAT(Read(PREFS), HasSubstr(isLink ? "\"stars\": 1" : "\"stars\": 2"));
+        EXPECT_FALSE(exists(symlink_status(PathOf(temporary))));
+    }
+}
+
+TEST_F(DeviceTest, FoldersThatTheGameMakesAreForTheUserAlone) {
+    const mode_t umask = ::umask(022);
+    Device::Open(PathOf("share/Varnock"));
+    Device::JournalOf(JournalKind::analytics).Add("shot");
+    Device::Flush();
+    for (const char* folder : {"share", "share/Varnock", "share/Varnock/logs"}) {
+        EXPECT_EQ(static_cast<int>(status(PathOf(folder)).permissions()), 0700) << folder;
+    }
+    ::umask(umask);
+}
+
+TEST_F(DeviceTest, ASpareThatCannotBeWrittenIsNamedAndItsRetriesLeaveTheMainFileAlone) {
+    struct SpareFails : FileCalls {
+        std::atomic<int> mainWrites = 0;
+        int Create(const char* path) override {
+            if (std::string_view(path).ends_with("record.tmp")) ++mainWrites;
+            if (!std::string_view(path).ends_with(".bak.tmp")) return FileCalls::Create(path);
+            errno = EACCES;
+            return -1;
+        }
+    } disk;
+    const LogCapture log;
+    Restart(disk);
+    Device::Files().Save("record", "5");
+    for (int second = 0; second < 3; ++second) {
+        Device::Update(1);
+        Device::Files().Wait();
+    }
+    EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr("record.bak: Permission denied"))));
+    EXPECT_EQ(disk.mainWrites, 1);
+    EXPECT_EQ(Read("record"), "5");
+    Device::Close();
+}
+
+TEST(SaverTest, RecordsAreWrittenBeforeLogs) {
+    /// Holds the first file until the others are queued.
+    struct Recording : FileCalls {
+        std::promise<void> entered;
+        std::promise<void> release;
+        std::mutex mutex;
+        std::vector<std::string> made;
+        int Create(const char* path) override {
+            bool first = false;
+            {
+                const std::lock_guard lock(mutex);
+                made.push_back(std::filesystem::path(path).filename());
+                first = made.size() == 1;
+            }
+            if (first) {
+                entered.set_value();
+                release.get_future().wait();
+            }
+            return FileCalls::Create(path);
+        }
+    } disk;
+    const TemporaryFolder folder;
+    Saver saver(folder.path, disk);
+    saver.Save("a", "holds the disk", Saver::Worth::Disposable);
+    disk.entered.get_future().wait();
+    saver.Save("logs/analytics.log", "line", Saver::Worth::Disposable);
+    saver.Save("varnock15.secret", "record");
+    disk.release.set_value();
+    saver.Wait();
+    EXPECT_THAT(disk.made, ElementsAre("a.tmp", "varnock15.secret.tmp", "varnock15.secret.bak.tmp",
+                                       "analytics.log.tmp"));
+}
+
+TEST(SaverTest, AWritePastTheFileSizeLimitFailsAndTheGameGoesOn) {
+    constexpr rlim_t LIMIT = 16 * 1024;
+    const TemporaryFolder folder;
+    ASSERT_FALSE(ReplaceFile(folder.path / "logs/analytics.log", "old\n"));
+    // The limit must not reach this process, and the game's start is what ignores the signal.
+    EXPECT_EXIT(
+        {
+            IgnoreFileSizeLimitSignal();
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = LIMIT;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            const bool saved = [&] {
+                Saver saver(folder.path);
+                saver.Save("logs/analytics.log", std::string(2 * LIMIT, 'x'), Saver::Worth::Disposable);
+                saver.Save("varnock15.secret", "record");
+                saver.Wait();
+                return !saver.IsSaved("logs/analytics.log") && saver.IsSaved("varnock15.secret");
+            }();
+            std::_Exit(saved ? 0 : 1);
+        },
+        ExitedWithCode(0), "Save Error: .*analytics.log: File too large");
+    EXPECT_EQ(ReadFile(folder.path / "varnock15.secret"), "record");
+    EXPECT_EQ(ReadFile(folder.path / "logs/analytics.log"), "old\n")
+        << "a log that cannot grow is left as it is";
 }
 
 TEST(DataFolder, FollowsTheXdgRules) {

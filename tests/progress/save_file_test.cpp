@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <set>
 
 #include "engine/core/random.h"
 #include "framework/constants.h"
@@ -166,6 +169,61 @@ TEST_F(SaveFileTest, AnUnreadableFileIsMovedAsideAndTheLastGoodCopyIsUsed) {
     EXPECT_EQ(GameInfo::Deserialize(Read(SAVE)), Rich());
     EXPECT_EQ(Read("varnock15.secret.unreadable"), "no record");
     EXPECT_EQ(Read("varnock15.secret.unreadable2").size(), 100u);
+}
+
+/// Real file calls, except that reading the named files is refused, as for a file that another user owns.
+struct DeniedFiles : platform::FileCalls {
+    std::set<std::string> denied;
+    int Open(const char* path) override {
+        if (!denied.contains(std::filesystem::path(path).filename().string())) return FileCalls::Open(path);
+        errno = EACCES;
+        return -1;
+    }
+};
+
+TEST_F(SaveFileTest, ACopyThatCannotBeReadIsLeftAsItIsAndNeverSavedTo) {
+    const std::string SPARE = std::string(SAVE) + ".bak";
+    const std::string rich = Rich().Serialize();
+    struct Case {
+        std::optional<std::string> main;
+        std::optional<std::string> spare;
+        std::string denied;
+        GameInfo played;
+    };
+    const std::vector<Case> cases{
+        {rich, rich, SAVE, Rich()},
+        {std::nullopt, rich, SPARE, GameInfo()},
+        {"damaged", rich, SPARE, GameInfo()},
+    };
+    for (const auto& [main, spare, denied, played] : cases) {
+        Device::Close();
+        for (const auto& [name, bytes] : {std::pair{SAVE, main}, std::pair{SPARE.c_str(), spare}}) {
+            std::filesystem::remove(PathOf(name));
+            if (bytes) Write(name, *bytes);
+        }
+        DeniedFiles disk;
+        disk.denied = {denied};
+        Restart(disk);
+        log.errors.clear();
+        {
+            GameData progress;
+            progress.Load();
+            EXPECT_EQ(progress.data, played) << denied;
+            progress.AddCoins(40);
+            progress.Load();
+            Device::Close();
+        }
+        EXPECT_THAT(log.errors, Contains(AllOf(HasSubstr(denied + ": Permission denied"),
+                                               HasSubstr("progress will not be saved"))));
+        // The records are long: their bytes would flood the report.
+        EXPECT_TRUE(Read(SPARE) == spare.value_or("")) << denied << ": the spare was written";
+        if (main != "damaged") {
+            EXPECT_TRUE(Read(SAVE) == main.value_or("")) << denied << ": the main file was written";
+        }
+    }
+    EXPECT_FALSE(exists(PathOf(SAVE))) << "only damage is moved aside";
+    EXPECT_EQ(Read("varnock15.secret.unreadable"), "damaged");
+    EXPECT_FALSE(exists(PathOf("varnock15.secret.bak.unreadable")));
 }
 
 TEST_F(SaveFileTest, MissingMembersKeepTheirBlanksAndWildValuesAreBroughtIntoRange) {

@@ -1,16 +1,21 @@
 #include "platform/storage/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
-#include <fstream>
 
 namespace varnock::platform {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr mode_t PRIVATE_FOLDER = 0700;
+constexpr std::size_t READ_CHUNK = 64 * 1024;
 
 std::error_code LastError() {
     return {errno != 0 ? errno : EIO, std::generic_category()};
@@ -49,8 +54,12 @@ std::error_code SyncFolder(FileCalls& calls, const fs::path& folder) {
 
 }  // namespace
 
+int FileCalls::Open(const char* path) {
+    return ::open(path, O_RDONLY | O_CLOEXEC);
+}
+
 int FileCalls::Create(const char* path) {
-    return ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    return ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
 }
 
 ssize_t FileCalls::Write(int file, const char* bytes, std::size_t count) {
@@ -74,15 +83,31 @@ FileCalls& FileCalls::System() {
     return calls;
 }
 
+std::error_code MakeFolders(const fs::path& folder) {
+    if (folder.empty()) return {};
+    std::error_code error;
+    if (fs::is_directory(folder, error)) return {};
+    const fs::path above = folder.parent_path();
+    if (above != folder) {
+        if (const auto aboveError = MakeFolders(above)) return aboveError;
+    }
+    // The umask may take bits away, never add them.
+    if (::mkdir(folder.c_str(), PRIVATE_FOLDER) == 0) return {};
+    const std::error_code made = LastError();
+    // Another may have made it meanwhile.
+    return made == std::errc::file_exists && fs::is_directory(folder, error) ? std::error_code{} : made;
+}
+
 std::error_code ReplaceFile(const fs::path& path, std::string_view bytes, Durability durability,
                             FileCalls& calls) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) return error;
+    if (const auto error = MakeFolders(folder)) return error;
 
+    // Left by a write that died halfway, or planted: a link there would have the save written wherever it
+    // points.
     const fs::path temporary = fs::path(path) += ".tmp";
-    error = WriteNewFile(calls, temporary, bytes, durability);
+    ::unlink(temporary.c_str());
+    std::error_code error = WriteNewFile(calls, temporary, bytes, durability);
     if (!error && calls.Rename(temporary.c_str(), path.c_str()) != 0) error = LastError();
     if (error) {
         ::unlink(temporary.c_str());
@@ -91,16 +116,28 @@ std::error_code ReplaceFile(const fs::path& path, std::string_view bytes, Durabi
     return durability == Durability::Synced ? SyncFolder(calls, folder) : std::error_code{};
 }
 
-std::optional<std::string> ReadFile(const fs::path& path, std::error_code& error) {
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (error) return std::nullopt;
-    std::string bytes(size, '\0');
-    errno = 0;
-    if (std::ifstream file(path, std::ios::binary);
-        !file.read(bytes.data(), static_cast<std::streamsize>(size))) {
+void IgnoreFileSizeLimitSignal() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+std::optional<std::string> ReadFile(const fs::path& path, std::error_code& error, FileCalls& calls) {
+    error.clear();
+    const int file = calls.Open(path.c_str());
+    if (file < 0) {
         error = LastError();
         return std::nullopt;
     }
+    std::string bytes;
+    std::array<char, READ_CHUNK> chunk{};
+    while (true) {
+        const ssize_t read = ::read(file, chunk.data(), chunk.size());
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) error = LastError();
+        if (read <= 0) break;
+        bytes.append(chunk.data(), static_cast<std::size_t>(read));
+    }
+    ::close(file);
+    if (error) return std::nullopt;
     return bytes;
 }
 

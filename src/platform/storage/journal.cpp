@@ -9,7 +9,7 @@
 namespace varnock::platform {
 
 Journal::Journal(Saver& saver, std::string name) : saver_(saver), name_(std::move(name)) {
-    if (!saver_.Folder().empty()) text_ = ReadFile(saver_.Folder() / name_).value_or("");
+    text_ = saver_.Read(name_).value_or("");
 }
 
 void Journal::Add(std::string_view line) {

@@ -1,5 +1,8 @@
 #include "platform/storage/saver.h"
 
+#include <algorithm>
+#include <cerrno>
+
 #include "engine/core/log.h"
 
 namespace varnock::platform {
@@ -7,6 +10,14 @@ namespace {
 
 std::string SpareName(const std::string& name) {
     return name + ".bak";
+}
+
+bool IsLackOfSpace(std::error_code error) {
+    return error == std::errc::no_space_on_device || error.value() == EDQUOT;
+}
+
+bool IsMissing(std::error_code error) {
+    return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
 }
 
 }  // namespace
@@ -29,15 +40,16 @@ Saver::Found Saver::Load(const std::string& name, const std::function<bool(std::
     if (folder_.empty()) return Found::Missing;
     const std::filesystem::path path = folder_ / name;
     std::error_code error;
-    if (const auto bytes = ReadFile(path, error); bytes && accept(*bytes)) return Found::Good;
-    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
-        return TakeSpareOfMissing(name, accept);
-    if (error) Log::Error("Load error: {}: {}", path.string(), error.message());
+    if (const auto bytes = ReadFile(path, error, calls_); bytes && accept(*bytes)) return Found::Good;
+    if (IsMissing(error)) return TakeSpareOfMissing(name, accept);
+    if (error) return KeepUnreadable(name, path, error, accept);
 
     const std::filesystem::path sparePath = folder_ / SpareName(name);
-    const auto spare = ReadFile(sparePath);
+    std::error_code spareError;
+    const auto spare = ReadFile(sparePath, spareError, calls_);
     const bool spareIsGood = spare && accept(*spare);
     const bool moved = MoveAside(name);
+    if (spareError && !IsMissing(spareError)) return KeepUnreadable(name, sparePath, spareError, accept);
     if (!spareIsGood) {
         if (spare) MoveAside(SpareName(name));
         return Found::Unreadable;
@@ -57,12 +69,32 @@ Saver::Found Saver::TakeSpareOfMissing(const std::string& name,
                                        const std::function<bool(std::string_view)>& accept) {
     const std::filesystem::path path = folder_ / name;
     const std::filesystem::path sparePath = folder_ / SpareName(name);
-    const auto spare = ReadFile(sparePath);
+    std::error_code error;
+    const auto spare = ReadFile(sparePath, error, calls_);
+    if (error && !IsMissing(error)) return KeepUnreadable(name, sparePath, error, accept);
     if (!spare || !accept(*spare)) return Found::Missing;
     Log::Warning("{} is missing; going on with the last good copy", path.string());
     calls_.Rename(sparePath.c_str(), path.c_str());
     Save(name, *spare);
     return Found::Good;
+}
+
+// A file that cannot be read, most often one that another user's run of the game left behind, still holds
+// the player's progress: writing the file, or the other copy that would shadow it, would lose that for
+// good. The game plays from whichever copy it can read.
+Saver::Found Saver::KeepUnreadable(const std::string& name, const std::filesystem::path& unreadable,
+                                   std::error_code error,
+                                   const std::function<bool(std::string_view)>& accept) {
+    Log::Error("{}: {}; it is left as it is, and progress will not be saved", unreadable.string(),
+               error.message());
+    untouchable_.insert(name);
+    for (const std::string& copy : {name, SpareName(name)}) {
+        const std::filesystem::path path = folder_ / copy;
+        if (path == unreadable) continue;
+        std::error_code ignored;
+        if (const auto bytes = ReadFile(path, ignored, calls_); bytes && accept(*bytes)) return Found::Good;
+    }
+    return Found::Unreadable;
 }
 
 bool Saver::MoveAside(const std::string& name) {
@@ -117,6 +149,35 @@ bool Saver::IsSaved(const std::string& name) const {
            !untouchable_.contains(name);
 }
 
+std::optional<std::string> Saver::Read(const std::string& name) {
+    if (folder_.empty()) return std::nullopt;
+    const std::filesystem::path path = folder_ / name;
+    std::error_code error;
+    auto bytes = ReadFile(path, error, calls_);
+    if (error && !IsMissing(error)) {
+        Log::Error("{}: {}; it is left as it is, and not written", path.string(), error.message());
+        untouchable_.insert(name);
+    }
+    return bytes;
+}
+
+// Records go before logs, so that a limit that a log reaches first costs no progress. Within each, files take
+// turns, so that on a slow disk one that keeps changing cannot hold up the others.
+std::map<std::string, Saver::Job>::iterator Saver::Next(const std::string& previous) {
+    for (const Worth worth : {Worth::Precious, Worth::Disposable}) {
+        const auto isDue = [worth](const auto& entry) { return entry.second.worth == worth; };
+        auto next = std::find_if(queued_.upper_bound(previous), queued_.end(), isDue);
+        if (next == queued_.end()) next = std::find_if(queued_.begin(), queued_.end(), isDue);
+        if (next != queued_.end()) return next;
+    }
+    return queued_.begin();
+}
+
+bool Saver::TakeOutOfRoom() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(outOfRoom_, false);
+}
+
 void Saver::Work() {
     std::unique_lock lock(mutex_);
     std::string previous;
@@ -124,9 +185,7 @@ void Saver::Work() {
         changed_.wait(lock, [&] { return closing_ || !queued_.empty(); });
         if (queued_.empty()) return;
 
-        // Files take turns, so that on a slow disk one that keeps changing cannot hold up the others.
-        const auto next = queued_.upper_bound(previous);
-        auto entry = queued_.extract(next == queued_.end() ? queued_.begin() : next);
+        auto entry = queued_.extract(Next(previous));
         const std::string& name = previous = entry.key();
         writing_ = name;
         lock.unlock();
@@ -135,11 +194,15 @@ void Saver::Work() {
 
         if (!error) {
             reported_.clear();
+            roomWanted_ = false;
         } else {
+            if (IsLackOfSpace(error) && entry.mapped().worth == Worth::Precious && !roomWanted_)
+                outOfRoom_ = roomWanted_ = true;
             // A full or read-only disk fails every file alike, and one line says so.
+            const std::string failed = entry.mapped().spareOnly ? SpareName(name) : name;
             if (std::exchange(reported_, error) != error)
-                Log::Error("Save Error: {}: {}; the game goes on and tries again", (folder_ / name).string(),
-                           error.message());
+                Log::Error("Save Error: {}: {}; the game goes on and tries again",
+                           (folder_ / failed).string(), error.message());
             if (!queued_.contains(name)) failed_.insert(std::move(entry));
         }
         writing_.reset();
@@ -147,10 +210,15 @@ void Saver::Work() {
     }
 }
 
-std::error_code Saver::Write(const std::string& name, const Job& job) {
+std::error_code Saver::Write(const std::string& name, Job& job) {
     if (job.worth == Worth::Disposable)
         return ReplaceFile(folder_ / name, job.bytes, Durability::Cached, calls_);
-    if (const auto error = ReplaceFile(folder_ / name, job.bytes, Durability::Synced, calls_)) return error;
+    if (!job.spareOnly) {
+        if (const auto error = ReplaceFile(folder_ / name, job.bytes, Durability::Synced, calls_))
+            return error;
+        // The main file holds these bytes now: a retry writes only what is left.
+        job.spareOnly = true;
+    }
     return ReplaceFile(folder_ / SpareName(name), job.bytes, Durability::Cached, calls_);
 }
 

@@ -32,10 +32,13 @@ public:
 
     const std::filesystem::path& Folder() const { return folder_; }
 
-    /// Hands a precious file to `accept`, which answers whether it could use the bytes. A file that cannot be
-    /// read or used is moved aside (".unreadable"), and its spare copy is tried and takes its place; so does
-    /// the spare of a file that is missing.
+    /// Hands a precious file to `accept`, which answers whether it could use the bytes. A file that `accept`
+    /// cannot use is moved aside (".unreadable"), and its spare copy is tried and takes its place; so does
+    /// the spare of a file that is missing. When either copy cannot be read (no permission, say), both are
+    /// left as they are and never saved to, and the other copy is still offered to `accept`.
     Found Load(const std::string& name, const std::function<bool(std::string_view)>& accept);
+    /// A disposable file's bytes, or nothing. One that is there but cannot be read is never saved to.
+    std::optional<std::string> Read(const std::string& name);
 
     /// Queues the file; newer bytes replace those still waiting.
     void Save(const std::string& name, std::string bytes, Worth worth = Worth::Precious);
@@ -47,21 +50,28 @@ public:
     void Wait();
     /// Whether the last bytes given for the file have reached it.
     bool IsSaved(const std::string& name) const;
+    /// Whether a precious file failed for lack of space, the first time since a write last succeeded.
+    /// Answers so once.
+    bool TakeOutOfRoom();
 
 private:
     struct Job {
         std::string bytes;
         Worth worth;
+        bool spareOnly = false;  ///< The main file has the bytes already.
     };
 
     void Work();
-    std::error_code Write(const std::string& name, const Job& job);
+    std::map<std::string, Job>::iterator Next(const std::string& previous);
+    std::error_code Write(const std::string& name, Job& job);
     Found TakeSpareOfMissing(const std::string& name, const std::function<bool(std::string_view)>& accept);
+    Found KeepUnreadable(const std::string& name, const std::filesystem::path& unreadable,
+                         std::error_code error, const std::function<bool(std::string_view)>& accept);
     bool MoveAside(const std::string& name);
 
     const std::filesystem::path folder_;
     FileCalls& calls_;
-    std::set<std::string> untouchable_;  ///< Unreadable, and could not be moved aside. Main thread only.
+    std::set<std::string> untouchable_;  ///< Never to be written. Main thread only.
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;
@@ -69,6 +79,8 @@ private:
     std::map<std::string, Job> failed_;
     std::error_code reported_;  ///< The failure that was logged last, until a write succeeds.
     std::optional<std::string> writing_;
+    bool outOfRoom_ = false;
+    bool roomWanted_ = false;  ///< Since a write last succeeded.
     bool closing_ = false;
     std::thread worker_;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "platform/codecs/cipher.h"
+#include "platform/device.h"
 #include "platform/storage/files.h"
 
 namespace varnock::Mavo::FileTool {
@@ -50,8 +51,20 @@ std::string ImageFileNameOf(std::string_view address) {
 
 void CreateDirectory(const std::filesystem::path& filePath) {
     // A failure shows when the file is written.
+    if (filePath.has_parent_path()) static_cast<void>(platform::MakeFolders(filePath.parent_path()));
+}
+
+void GiveUpFetchedFiles() {
+    const std::filesystem::path& folder = platform::Device::DataFolder();
+    if (folder.empty()) return;
     std::error_code ignored;
-    if (filePath.has_parent_path()) std::filesystem::create_directories(filePath.parent_path(), ignored);
+    bool removed = std::filesystem::remove_all(folder / SOUNDS_FOLDER, ignored) > 0 && !ignored;
+    for (const auto& file : std::filesystem::directory_iterator(folder, ignored)) {
+        if (file.path().filename().string().ends_with(IMAGE_EXTENSION) && file.is_regular_file(ignored))
+            removed |= std::filesystem::remove(file.path(), ignored);
+    }
+    if (removed)
+        Log::Warning("The disk is full: fetched pictures and sounds are removed to make room for progress");
 }
 
 bool CreatFile(const std::filesystem::path& filePath, std::string_view bytes) {

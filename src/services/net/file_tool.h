@@ -16,6 +16,12 @@ std::string FileNameOf(std::string_view address);
 std::string ImageFileNameOf(std::string_view address);
 
 inline constexpr std::string_view IMAGE_EXTENSION = ".gif";
+/// In the data folder: the sounds fetched from the maker's server.
+inline constexpr std::string_view SOUNDS_FOLDER = "sounds";
+
+/// Removes from the data folder what can be fetched again, the promoted apps' pictures and fetched sounds,
+/// so that a full disk has room for the player's progress.
+void GiveUpFetchedFiles();
 
 /// Makes the folder that the file belongs in.
 void CreateDirectory(const std::filesystem::path& filePath);

@@ -74,7 +74,7 @@ void C_WebRequest::GetAssetBundle(std::string url,
 void C_WebRequest::GetAudioClip(std::string url, std::function<void(AudioClip)> actionResult) {
     GetFile(std::move(url), [=](const HttpRequest& request) {
         if (!actionResult || !request.Succeeded() || !platform::Device::IsOpen()) return;
-        const auto file = platform::Device::DataFolder() / "sounds" /
+        const auto file = platform::Device::DataFolder() / FileTool::SOUNDS_FOLDER /
                           std::to_string(std::hash<std::string>()(request.Body()));
         if (!FileTool::CreatFile(file, request.Body())) return;
         if (const AudioClip clip = AudioClip::FromFile(file); clip.Length() > 0) actionResult(clip);
