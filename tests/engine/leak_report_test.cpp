@@ -89,7 +89,7 @@ SDL_Surface* volatile lostSurface = nullptr;
 }
 
 TEST(LeakReport, ALeakOfTheGamesOwnStillFails) {
-#if !defined(__SANITIZE_ADDRESS__)
+#if !VARNOCK_ADDRESS_SANITIZER
     GTEST_SKIP() << "only the sanitizer build checks for leaks";
 #endif
     const TemporaryFolder folder;
