@@ -9,19 +9,20 @@
 #include <sstream>
 #include <thread>
 
-#ifdef __SANITIZE_ADDRESS__
+#include "engine/core/log.h"
+#include "engine/leak_report.h"
+#include "tools/temporary_folder.h"
+
+#if VARNOCK_ADDRESS_SANITIZER
 #include <sanitizer/lsan_interface.h>
 #endif
-
-#include "engine/core/log.h"
-#include "tools/temporary_folder.h"
 
 namespace varnock {
 namespace {
 
 /// `_exit` skips the leak check that the sanitizers would make at a normal exit.
 bool HasLeaked() {
-#ifdef __SANITIZE_ADDRESS__
+#if VARNOCK_ADDRESS_SANITIZER
     return __lsan_do_recoverable_leak_check() != 0;
 #else
     return false;

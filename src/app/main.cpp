@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <exception>
 
 #include "app/windowed.h"
 #include "engine/core/log.h"
@@ -11,13 +12,10 @@ int main() {
     try {
         varnock::PlayInWindow(varnock::platform::Device::DefaultDataFolder());
         return EXIT_SUCCESS;
-    } catch (const varnock::platform::FolderInUse& refused) {
-        varnock::Log::Error("{}", refused.what());
-        // A game started from a menu has no terminal to read.
-        varnock::ShowErrorBox("Varnock", refused.what());
-        return EXIT_FAILURE;
     } catch (const std::exception& failure) {
         varnock::Log::Error("{}", failure.what());
+        // A game started from a menu has no terminal to read, and would only vanish.
+        varnock::ShowErrorBox("Varnock", failure.what());
         return EXIT_FAILURE;
     }
 }

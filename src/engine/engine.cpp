@@ -13,6 +13,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/scene/object_pool.h"
 #include "engine/scene/scene.h"
+#include "engine/templates/parsing_ahead.h"
 #include "engine/templates/registry.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
@@ -60,6 +61,8 @@ Engine::~Engine() {
     Tween::FreeEnded();
     Scene::FreeDestroyed();
     AudioDevice::Close();
+    // Last, as goodbyes may still ask for a scene.
+    ParsingAhead::Stop();
 }
 
 void Engine::RunFrame(float realSeconds, const std::function<void()>& draw) {

@@ -1,6 +1,6 @@
 #include "engine/leak_report.h"
 
-#if defined(__SANITIZE_ADDRESS__)
+#if VARNOCK_ADDRESS_SANITIZER
 #include <dlfcn.h>
 #include <link.h>
 #include <sanitizer/lsan_interface.h>
@@ -11,7 +11,7 @@
 
 namespace varnock::LeakReport {
 
-#if defined(__SANITIZE_ADDRESS__)
+#if VARNOCK_ADDRESS_SANITIZER
 
 void KeepLibrariesLoaded() {
     std::vector<std::string> names;
@@ -34,7 +34,7 @@ void KeepLibrariesLoaded() {}
 
 }  // namespace varnock::LeakReport
 
-#if defined(__SANITIZE_ADDRESS__)
+#if VARNOCK_ADDRESS_SANITIZER
 // The leak check asks for this list itself, so every run of the sanitizer build uses it, however it is
 // started. A line names a library, and a block is left out when a call in that library made it. The game
 // never calls D-Bus itself; the video system's use of it keeps a few blocks for good.

@@ -18,6 +18,7 @@
 
 #include "engine/core/content.h"
 #include "engine/window.h"
+#include "tests/support/virtual_screen.h"
 #include "tools/temporary_folder.h"
 
 namespace varnock {
@@ -29,42 +30,6 @@ using namespace std::chrono_literals;
 constexpr auto LONGEST_START = 60s;
 /// Time for the game's first pictures once it has started.
 constexpr auto PLAYED = 2s;
-
-/// An X display of its own, with no window manager, as the game meets on a real screen.
-class VirtualScreen {
-public:
-    VirtualScreen() {
-        int number[2];
-        if (pipe2(number, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
-        std::fflush(nullptr);
-        process_ = fork();
-        if (process_ == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            // The server writes the number of the display that it found free to this descriptor.
-            dup2(number[1], 3);
-            execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "800x600x24", "-nolisten", "tcp",
-                   nullptr);
-            _exit(127);
-        }
-        close(number[1]);
-        for (char letter; read(number[0], &letter, 1) == 1 && letter != '\n';) name_ += letter;
-        close(number[0]);
-        if (name_.empty()) throw std::runtime_error("Xvfb did not start");
-        name_.insert(0, ":");
-    }
-    ~VirtualScreen() {
-        kill(process_, SIGTERM);
-        waitpid(process_, nullptr, 0);
-    }
-    VirtualScreen(const VirtualScreen&) = delete;
-    VirtualScreen& operator=(const VirtualScreen&) = delete;
-
-    const std::string& Name() const { return name_; }
-
-private:
-    pid_t process_ = 0;
-    std::string name_;
-};
 
 struct Ended {
     int status = -1;
@@ -78,21 +43,10 @@ std::string Read(const std::filesystem::path& file) {
 }
 
 /// Starts the real game on the display, lets it draw, ends it as a system does and waits for it.
-Ended PlayAndTerminate(const std::string& display) {
+Ended PlayAndTerminate(const VirtualScreen& screen) {
     const TemporaryFolder data;
     const std::filesystem::path errors = data.path / "errors.txt";
-    const std::filesystem::path program = Content::Root().parent_path() / "varnock";
-    std::fflush(nullptr);
-    const pid_t game = fork();
-    if (game == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        setenv("DISPLAY", display.c_str(), 1);
-        setenv("XDG_DATA_HOME", data.path.c_str(), 1);
-        unsetenv("SDL_VIDEODRIVER");
-        dup2(open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
-        execl(program.c_str(), program.c_str(), nullptr);
-        _exit(127);
-    }
+    const pid_t game = StartGame(screen, data.path, errors);
     // The game writes its preferences as soon as it runs.
     const auto giveUp = std::chrono::steady_clock::now() + LONGEST_START;
     while (!std::filesystem::exists(data.path / "Varnock" / "preferences.json") &&
@@ -110,7 +64,7 @@ Ended PlayAndTerminate(const std::string& display) {
 // sanitizer build must not turn a clean end into a failure.
 TEST(LeakReport, TheGameEndedBySigtermExitsWithZero) {
     const VirtualScreen screen;
-    const Ended ended = PlayAndTerminate(screen.Name());
+    const Ended ended = PlayAndTerminate(screen);
     EXPECT_EQ(ended.status, 0) << "as waitpid gives it";
     EXPECT_THAT(ended.errors, Not(HasSubstr("LeakSanitizer")));
 }
@@ -135,7 +89,7 @@ SDL_Surface* volatile lostSurface = nullptr;
 }
 
 TEST(LeakReport, ALeakOfTheGamesOwnStillFails) {
-#if !defined(__SANITIZE_ADDRESS__)
+#if !VARNOCK_ADDRESS_SANITIZER
     GTEST_SKIP() << "only the sanitizer build checks for leaks";
 #endif
     const TemporaryFolder folder;

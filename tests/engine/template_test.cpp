@@ -4,9 +4,13 @@
 #include <unistd.h>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
+#include <filesystem>
+#include <iterator>
 #include <thread>
 
 #include "engine/draw/text.h"
+#include "engine/scene/scene.h"
 #include "engine/templates/event.h"
 #include "engine/templates/parsing_ahead.h"
 #include "engine/templates/registry.h"
@@ -128,6 +132,35 @@ TEST_F(Templates, FilesParsedAheadAreTheFilesAndFailAlike) {
     EXPECT_THAT([] { Template("ahead/broken").Instantiate(); },
                 testing::ThrowsMessage<ContentError>(
                     testing::StartsWith("content/templates/ahead/broken.yaml:2: illegal map value")));
+}
+
+/// The threads of this process, as the system counts them.
+std::ptrdiff_t ThreadCount() {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return std::distance(begin(tasks), end(tasks));
+}
+
+// The parsers lean on the YAML library's statics, which go before ours at exit: a parse that outlives the
+// engine reads freed memory.
+TEST_F(Templates, TheEngineEndsOnlyWhenNoParseAheadIsUnderWay) {
+    constexpr int CHILDREN = 3000;
+    std::string scene = "name: large\nchildren:\n";
+    for (int child = 0; child < CHILDREN; ++child)
+        scene += fmt::format("  - {{name: c{}, Counter: {{count: 1}}}}\n", child);
+    AddContent("templates/scenes/large.yaml", scene);
+    const std::ptrdiff_t before = ThreadCount();
+    Scene::Load("large");
+    ASSERT_GT(ThreadCount(), before) << "nothing is parsed ahead";
+    engine.reset();
+    EXPECT_LE(ThreadCount(), before);
+
+    // The next engine parses ahead as the first did.
+    engine.emplace();
+    AddContent("templates/ahead/later.yaml", "name: later\nCounter: {count: 5}\n");
+    ParsingAhead::Begin(Template("ahead/later"));
+    const std::optional<Node> later = ParsingAhead::Take(Template("ahead/later"));
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->Find("name")->scalar, "later");
 }
 
 TEST_F(Templates, AForkedProcessParsesWhatItNeedsItself) {

@@ -1,7 +1,11 @@
 // What the screens over the field offer, but no button of today's templates leads to.
 #include "tests/support/overlays.h"
 
+#include "engine/core/display.h"
+#include "engine/draw/bitmap.h"
 #include "framework/states/zo_state_manager.h"
+#include "platform/device.h"
+#include "platform/storage/files.h"
 #include "play/loc_round_data_manager.h"
 #include "screens/dialogs/pause_state.h"
 #include "screens/main_menu/main_menu_state.h"
@@ -75,6 +79,29 @@ TEST_F(Overlays, TheLoseScreenLeadsToTheRatePromptAndToANewSkin) {
     MainMenuState::g_instance->RunTutorialAfterResume();
     Visit({"options", "<"});
     EXPECT_TRUE(game->Solve());
+}
+
+// The shared picture is as wide as ever and as tall as the window's shape when Share is pressed, however the
+// window changed since the round began.
+TEST_F(Overlays, TheNewSkinsSharedPictureHasTheWindowsShapeOfThatMoment) {
+    Enter();
+    LoseRound();
+    Settle();
+    Record().AddCoins(250);
+    LoseState::g_instance->GoUnlockNewSkin();
+    Settle();
+    for (const auto& [window, height] : {std::pair{Vec2(1000, 1000), 512}, {Vec2(2400, 1080), 230}}) {
+        Display::SetSize(window);
+        game->Wait(0.1f);
+        game->Tap("share");
+        const std::string png =
+            platform::ReadFile(platform::Device::DataFolder() / "screenshot.png").value_or("");
+        const std::optional<Bitmap> picture =
+            Bitmap::Decode(std::vector<std::uint8_t>(png.begin(), png.end()));
+        ASSERT_TRUE(picture) << "nothing was shared";
+        EXPECT_EQ(std::pair(picture->width, picture->height), std::pair(512, height))
+            << window.x << "x" << window.y;
+    }
 }
 
 TEST_F(Overlays, TheWinScreensLineSkipsTheNextRoundForCoins) {

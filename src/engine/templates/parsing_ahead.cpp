@@ -35,14 +35,31 @@ ParsingAhead::~ParsingAhead() {
         for (std::jthread& worker : workers_) worker.detach();
         return;
     }
+    JoinWorkers();
+}
+
+void ParsingAhead::Stop() {
+    ParsingAhead& ahead = Get();
+    if (ahead.IsForked()) return;
+    ahead.JoinWorkers();
+    const std::lock_guard lock(ahead.mutex_);
+    // Each file that is left was parsed to the end; the rest lost their jobs.
+    ahead.files_.clear();
+    ahead.begun_.clear();
+    ahead.closing_ = false;
+}
+
+void ParsingAhead::JoinWorkers() {
+    std::vector<std::jthread> stopping;
     {
         // The workers finish what they are parsing, and no more.
         const std::lock_guard lock(mutex_);
         closing_ = true;
         queue_.clear();
+        stopping.swap(workers_);
     }
     queued_.notify_all();
-    workers_.clear();
+    stopping.clear();
 }
 
 ParsingAhead& ParsingAhead::Get() {

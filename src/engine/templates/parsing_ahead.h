@@ -29,6 +29,10 @@ public:
     /// The file as parsed ahead, waiting for it if it is under way; nothing when it was never begun. A file
     /// that failed to parse throws here, as it would have on the spot.
     static std::optional<Node> Take(const Template& source);
+    /// Lets the workers finish the file in hand, joins them and forgets the rest: what was queued or parsed
+    /// and not taken is parsed when asked for. The engine's end calls it, because the parser uses the YAML
+    /// library's statics, which are gone before this class's own at exit. Later files start new workers.
+    static void Stop();
 
     ~ParsingAhead();
 
@@ -48,6 +52,8 @@ private:
     bool FirstTime(const Template& source);
     /// Under the lock. Answers whether there are any.
     bool StartWorkers();
+    /// Not under the lock, which the workers need to finish.
+    void JoinWorkers();
     /// A forked process has none of its parent's threads, and its lock may have been taken by one: there,
     /// everything is parsed when asked for.
     bool IsForked() const;

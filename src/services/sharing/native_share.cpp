@@ -15,16 +15,25 @@ namespace varnock {
 
 using platform::Device;
 
+namespace {
+
 /// Drawn this much larger and averaged down, for smooth edges.
 constexpr float SUPERSAMPLING = 2;
 
-void NativeShare::Init() {
+/// The picture's height at the window's shape now.
+int PictureHeight() {
     // The menu scene does not set the height.
     const Vec2 window = Display::Size();
     const int height = Constants::SHARE_IMAGE_HEIGHT > 0
                            ? Constants::SHARE_IMAGE_HEIGHT
                            : static_cast<int>(Constants::SHARE_IMAGE_WIDTH * window.y / window.x);
-    screenshotTexture = Bitmap(Constants::SHARE_IMAGE_WIDTH, std::max(height, 1), Pixel(0, 0, 0, 255));
+    return std::max(height, 1);
+}
+
+}  // namespace
+
+void NativeShare::Init() {
+    screenshotTexture = Bitmap(Constants::SHARE_IMAGE_WIDTH, PictureHeight(), Pixel(0, 0, 0, 255));
 }
 
 void NativeShare::DoScreenshot(const std::vector<Ref<Camera>>& excluded) {
@@ -34,8 +43,9 @@ void NativeShare::DoScreenshot(const std::vector<Ref<Camera>>& excluded) {
                          [](const auto& camera) { return camera && camera->IsEnabled(); });
     for (const Ref<Camera>& camera : switchedOff) camera->SetEnabled(false);
     Log::Guard([this] {
-        const float scale = SUPERSAMPLING * static_cast<float>(screenshotTexture.width) / Display::Size().x;
-        renderTexture_ = CaptureScreen(scale).Resized(screenshotTexture.width, screenshotTexture.height);
+        // Measured now: the window may have changed its shape since the picture was made.
+        const float scale = SUPERSAMPLING * Constants::SHARE_IMAGE_WIDTH / Display::Size().x;
+        renderTexture_ = CaptureScreen(scale).Resized(Constants::SHARE_IMAGE_WIDTH, PictureHeight());
     });
     for (const Ref<Camera>& camera : switchedOff) camera->SetEnabled(true);
 }

@@ -19,6 +19,7 @@ public:
 
     /// Makes the picture anew at the screen's proportions.
     void Init();
+    /// Takes a screenshot at the window's shape of this moment, without the cameras given.
     void DoScreenshot(const std::vector<Ref<Camera>>& excluded = {});
     void PrepareScreenshotTexture();
     const Bitmap& GetScreenshotTexture() const { return screenshotTexture; }
