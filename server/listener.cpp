@@ -10,9 +10,12 @@
 #include <boost/asio/use_awaitable.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <iostream>
+#include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -24,8 +27,9 @@ namespace {
 namespace asio = boost::asio;
 using asio::ip::tcp;
 
-/// Handlers wait on the disk, so there are threads to spare for the other connections meanwhile.
-constexpr unsigned MIN_THREADS = 8;
+/// Routes wait on the disk, and a submit on the leaderboard's lock, so there are threads to spare for the
+/// other routes meanwhile. Reading and writing need only the one thread that serves.
+constexpr unsigned MIN_WORKERS = 8;
 /// Before the next try when no connection can be taken, for instance for want of file descriptors.
 constexpr auto ACCEPT_RETRY = std::chrono::milliseconds(100);
 
@@ -59,7 +63,8 @@ private:
     std::vector<std::weak_ptr<Session>> open_;
 };
 
-asio::awaitable<void> Accept(tcp::acceptor& acceptor, const Routes& routes, Sessions& sessions) {
+asio::awaitable<void> Accept(tcp::acceptor& acceptor, const Routes& routes, Session::Workers workers,
+                             Sessions& sessions) {
     asio::steady_timer pause(acceptor.get_executor());
     while (acceptor.is_open()) {
         auto [error, socket] = co_await acceptor.async_accept(asio::make_strand(acceptor.get_executor()),
@@ -71,7 +76,7 @@ asio::awaitable<void> Accept(tcp::acceptor& acceptor, const Routes& routes, Sess
             co_await pause.async_wait(asio::as_tuple(asio::use_awaitable));
             continue;
         }
-        const auto session = std::make_shared<Session>(std::move(socket), routes);
+        const auto session = std::make_shared<Session>(std::move(socket), routes, workers);
         sessions.Add(session);
         asio::co_spawn(session->Executor(), Session::Run(session), asio::detached);
     }
@@ -116,11 +121,11 @@ void Listener::Serve(const Routes& routes) {
         asio::post(acceptor_.get_executor(), [&] { acceptor_.close(); });
         sessions.StopAll();
     });
-    asio::co_spawn(acceptor_.get_executor(), Accept(acceptor_, routes, sessions), asio::detached);
-
-    std::vector<std::jthread> threads(std::max(MIN_THREADS, std::thread::hardware_concurrency()) - 1);
-    for (std::jthread& thread : threads) thread = std::jthread([this] { io_.run(); });
+    asio::thread_pool workers(std::max(MIN_WORKERS, std::thread::hardware_concurrency()));
+    asio::co_spawn(acceptor_.get_executor(), Accept(acceptor_, routes, workers.get_executor(), sessions),
+                   asio::detached);
     io_.run();
+    workers.join();
 }
 
 }  // namespace varnock::server

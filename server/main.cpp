@@ -1,7 +1,11 @@
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <span>
+#include <stdexcept>
+#include <string>
 
 #include "platform/storage/folder_lock.h"
 #include "server/leaderboard.h"

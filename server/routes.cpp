@@ -7,6 +7,8 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <stdexcept>
+#include <string>
 
 #include "built_in_ad_config.h"
 #include "server/form.h"

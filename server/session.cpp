@@ -1,6 +1,7 @@
 #include "server/session.h"
 
 #include <boost/asio/as_tuple.hpp>
+#include <boost/asio/co_spawn.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/string.hpp>
 #include <boost/beast/http/empty_body.hpp>
@@ -10,7 +11,9 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <iostream>
+#include <optional>
 
 namespace varnock::server {
 namespace {
@@ -64,8 +67,8 @@ std::optional<http::status> FaultOfReading(const beast::error_code& error) {
 
 }  // namespace
 
-Session::Session(asio::ip::tcp::socket socket, const Routes& routes)
-    : stream_(std::move(socket)), routes_(routes) {}
+Session::Session(asio::ip::tcp::socket socket, const Routes& routes, Workers workers)
+    : stream_(std::move(socket)), routes_(routes), workers_(std::move(workers)) {}
 
 asio::awaitable<void> Session::Run(std::shared_ptr<Session> session) {
     try {
@@ -115,7 +118,10 @@ asio::awaitable<bool> Session::AnswerOne() {
     }
     const Request request = parser_->release();
     parser_.reset();
-    Response response = routes_.Answer(request);
+    // A route may wait on the disk; meanwhile the other connections go on reading and writing.
+    Response response = co_await asio::co_spawn(
+        workers_, [&]() -> asio::awaitable<Response> { co_return routes_.Answer(request); },
+        asio::use_awaitable);
     const bool keepOpen = request.keep_alive() && (!stopping_ || HasArrived());
     response.keep_alive(keepOpen);
     const bool sent = co_await Send(std::move(response));

@@ -2,6 +2,7 @@
 
 #include <boost/asio/awaitable.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/parser.hpp>
@@ -14,10 +15,13 @@
 namespace varnock::server {
 
 /// One client's connection. It reads requests one after another, also when they come pipelined in one write,
-/// and answers each in order before it reads the next. Everything it does runs on its socket's strand.
+/// and answers each in order before it reads the next. Its reading and writing run on its socket's strand,
+/// its routes on the workers' pool.
 class Session : public std::enable_shared_from_this<Session> {
 public:
-    Session(boost::asio::ip::tcp::socket socket, const Routes& routes);
+    using Workers = boost::asio::thread_pool::executor_type;
+
+    Session(boost::asio::ip::tcp::socket socket, const Routes& routes, Workers workers);
 
     /// Serves until the client leaves, breaks a limit, or the server stops; holds the session meanwhile.
     static boost::asio::awaitable<void> Run(std::shared_ptr<Session> session);
@@ -43,6 +47,7 @@ private:
     /// Only while a request is being read.
     std::optional<Parser> parser_;
     const Routes& routes_;
+    Workers workers_;
     bool stopping_ = false;
     /// After a refusal the client may still be sending; closing on unread bytes would reset the connection
     /// and could destroy the answer before the client reads it.
