@@ -82,7 +82,8 @@ asio::awaitable<void> Session::Run(std::shared_ptr<Session> session) {
 
 void Session::Stop() {
     stopping_ = true;
-    if (!HasArrived()) stream_.cancel();
+    // Only the wait for a request that has not begun; an answer on its way is let finish.
+    if (waitingForRequest_ && !HasArrived()) stream_.cancel();
 }
 
 bool Session::HasArrived() {
@@ -96,8 +97,10 @@ asio::awaitable<bool> Session::AnswerOne() {
     parser_->header_limit(MAX_HEADER_BYTES);
     parser_->body_limit(MAX_BODY_BYTES);
     stream_.expires_after(stopping_ ? DRAIN_TIME : REQUEST_TIME);
-    if (const auto [error, bytes] = co_await http::async_read_header(stream_, buffer_, *parser_, AWAIT);
-        error) {
+    waitingForRequest_ = true;
+    const auto [error, bytes] = co_await http::async_read_header(stream_, buffer_, *parser_, AWAIT);
+    waitingForRequest_ = false;
+    if (error) {
         const auto fault = FaultOfReading(error);
         if (!fault) co_return false;
         co_return co_await Refuse(*fault);
@@ -125,7 +128,8 @@ asio::awaitable<bool> Session::AnswerOne() {
     const bool keepOpen = request.keep_alive() && (!stopping_ || HasArrived());
     response.keep_alive(keepOpen);
     const bool sent = co_await Send(std::move(response));
-    co_return sent&& keepOpen;
+    if (!sent) co_return false;
+    co_return keepOpen;
 }
 
 asio::awaitable<bool> Session::Refuse(http::status status) {

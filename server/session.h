@@ -49,6 +49,7 @@ private:
     const Routes& routes_;
     Workers workers_;
     bool stopping_ = false;
+    bool waitingForRequest_ = false;
     /// After a refusal the client may still be sending; closing on unread bytes would reset the connection
     /// and could destroy the answer before the client reads it.
     bool drainBeforeClosing_ = false;
