@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "tests/support/raw_http.h"
@@ -61,6 +62,26 @@ INSTANTIATE_TEST_SUITE_P(Signals, ServerStopping, testing::Values(SIGTERM, SIGIN
                          [](const testing::TestParamInfo<int>& signal) {
                              return std::string(sigabbrev_np(signal.param));
                          });
+
+TEST(ServerStoppingWhileWriting, FinishesTheAnswer) {
+    constexpr std::size_t PICTURE_BYTES = 32 << 20;
+    // Long enough for the signal to be handled while the answer waits for the client to read.
+    constexpr auto SIGNAL_HANDLED = std::chrono::milliseconds(300);
+    RealServer server;
+    server.Write("images/big.gif", std::string(PICTURE_BYTES, 'p'));
+    RawConnection connection(PortOf(server.Url()));
+    connection.Send("GET /images/big.gif HTTP/1.1\r\nHost: varnock\r\n\r\n");
+    while (!connection.HasInput()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    kill(server.Pid(), SIGTERM);
+    std::this_thread::sleep_for(SIGNAL_HANDLED);
+
+    const auto answer = connection.Receive();
+    ASSERT_TRUE(answer) << "the answer was cut";
+    EXPECT_EQ(answer->body.size(), PICTURE_BYTES);
+    const std::optional<int> status = server.Wait(END_TIMEOUT);
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+}
 
 TEST(ServerLimits, AWritePastTheFileSizeLimitFailsThatSubmitAndTheServerGoesOn) {
     constexpr rlim_t MAX_FILE_BYTES = 64 << 10;
