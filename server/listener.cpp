@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "server/session.h"
+#include "server/connection.h"
 
 namespace varnock::server {
 namespace {
@@ -34,37 +34,37 @@ constexpr unsigned MIN_WORKERS = 8;
 constexpr auto ACCEPT_RETRY = std::chrono::milliseconds(100);
 
 /// The open connections, so that stopping reaches them all.
-class Sessions {
+class Connections {
 public:
-    void Add(const std::shared_ptr<Session>& session) {
+    void Add(const std::shared_ptr<Connection>& connection) {
         const std::scoped_lock lock(mutex_);
-        std::erase_if(open_, [](const std::weak_ptr<Session>& open) { return open.expired(); });
-        open_.push_back(session);
-        if (stopping_) StopLater(session);
+        std::erase_if(open_, [](const std::weak_ptr<Connection>& open) { return open.expired(); });
+        open_.push_back(connection);
+        if (stopping_) StopLater(connection);
     }
 
     void StopAll() {
         const std::scoped_lock lock(mutex_);
         stopping_ = true;
-        for (const std::weak_ptr<Session>& open : open_) {
-            if (const auto session = open.lock()) StopLater(session);
+        for (const std::weak_ptr<Connection>& open : open_) {
+            if (const auto connection = open.lock()) StopLater(connection);
         }
     }
 
 private:
-    static void StopLater(const std::shared_ptr<Session>& session) {
-        asio::post(session->Executor(), [weak = std::weak_ptr(session)] {
+    static void StopLater(const std::shared_ptr<Connection>& connection) {
+        asio::post(connection->Executor(), [weak = std::weak_ptr(connection)] {
             if (const auto alive = weak.lock()) alive->Stop();
         });
     }
 
     std::mutex mutex_;
     bool stopping_ = false;
-    std::vector<std::weak_ptr<Session>> open_;
+    std::vector<std::weak_ptr<Connection>> open_;
 };
 
-asio::awaitable<void> Accept(tcp::acceptor& acceptor, const Routes& routes, Session::Workers workers,
-                             Sessions& sessions) {
+asio::awaitable<void> Accept(tcp::acceptor& acceptor, const Routes& routes, Connection::Workers workers,
+                             Connections& connections) {
     asio::steady_timer pause(acceptor.get_executor());
     while (acceptor.is_open()) {
         auto [error, socket] = co_await acceptor.async_accept(asio::make_strand(acceptor.get_executor()),
@@ -76,9 +76,9 @@ asio::awaitable<void> Accept(tcp::acceptor& acceptor, const Routes& routes, Sess
             co_await pause.async_wait(asio::as_tuple(asio::use_awaitable));
             continue;
         }
-        const auto session = std::make_shared<Session>(std::move(socket), routes, workers);
-        sessions.Add(session);
-        asio::co_spawn(session->Executor(), Session::Run(session), asio::detached);
+        const auto connection = std::make_shared<Connection>(std::move(socket), routes, workers);
+        connections.Add(connection);
+        asio::co_spawn(connection->Executor(), Connection::Run(connection), asio::detached);
     }
 }
 
@@ -113,16 +113,16 @@ std::string Listener::Url() const {
 }
 
 void Listener::Serve(const Routes& routes) {
-    Sessions sessions;
+    Connections connections;
     asio::signal_set stops(io_, SIGTERM, SIGINT);
     if (!HangupIgnored()) stops.add(SIGHUP);
     stops.async_wait([&](const boost::system::error_code& error, int) {
         if (error) return;
         asio::post(acceptor_.get_executor(), [&] { acceptor_.close(); });
-        sessions.StopAll();
+        connections.StopAll();
     });
     asio::thread_pool workers(std::max(MIN_WORKERS, std::thread::hardware_concurrency()));
-    asio::co_spawn(acceptor_.get_executor(), Accept(acceptor_, routes, workers.get_executor(), sessions),
+    asio::co_spawn(acceptor_.get_executor(), Accept(acceptor_, routes, workers.get_executor(), connections),
                    asio::detached);
     io_.run();
     workers.join();

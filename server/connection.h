@@ -17,14 +17,14 @@ namespace varnock::server {
 /// One client's connection. It reads requests one after another, also when they come pipelined in one write,
 /// and answers each in order before it reads the next. Its reading and writing run on its socket's strand,
 /// its routes on the workers' pool.
-class Session : public std::enable_shared_from_this<Session> {
+class Connection {
 public:
     using Workers = boost::asio::thread_pool::executor_type;
 
-    Session(boost::asio::ip::tcp::socket socket, const Routes& routes, Workers workers);
+    Connection(boost::asio::ip::tcp::socket socket, const Routes& routes, Workers workers);
 
-    /// Serves until the client leaves, breaks a limit, or the server stops; holds the session meanwhile.
-    static boost::asio::awaitable<void> Run(std::shared_ptr<Session> session);
+    /// Serves until the client leaves, breaks a limit, or the server stops; holds the connection meanwhile.
+    static boost::asio::awaitable<void> Run(std::shared_ptr<Connection> connection);
     /// Ends the connection once the requests that have arrived are answered; an idle one ends now. Call it
     /// on `Executor`.
     void Stop();

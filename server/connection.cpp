@@ -1,4 +1,4 @@
-#include "server/session.h"
+#include "server/connection.h"
 
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
@@ -67,31 +67,31 @@ std::optional<http::status> FaultOfReading(const beast::error_code& error) {
 
 }  // namespace
 
-Session::Session(asio::ip::tcp::socket socket, const Routes& routes, Workers workers)
+Connection::Connection(asio::ip::tcp::socket socket, const Routes& routes, Workers workers)
     : stream_(std::move(socket)), routes_(routes), workers_(std::move(workers)) {}
 
-asio::awaitable<void> Session::Run(std::shared_ptr<Session> session) {
+asio::awaitable<void> Connection::Run(std::shared_ptr<Connection> connection) {
     try {
-        while (co_await session->AnswerOne()) {
+        while (co_await connection->AnswerOne()) {
         }
-        co_await session->Close();
+        co_await connection->Close();
     } catch (const std::exception& failure) {
         std::cerr << "varnock-server: a connection failed: " << failure.what() << '\n';
     }
 }
 
-void Session::Stop() {
+void Connection::Stop() {
     stopping_ = true;
     // Only the wait for a request that has not begun; an answer on its way is let finish.
     if (waitingForRequest_ && !HasArrived()) stream_.cancel();
 }
 
-bool Session::HasArrived() {
+bool Connection::HasArrived() {
     beast::error_code ignored;
     return buffer_.size() > 0 || (parser_ && parser_->got_some()) || stream_.socket().available(ignored) > 0;
 }
 
-asio::awaitable<bool> Session::AnswerOne() {
+asio::awaitable<bool> Connection::AnswerOne() {
     if (stopping_ && !HasArrived()) co_return false;
     parser_.emplace();
     parser_->header_limit(MAX_HEADER_BYTES);
@@ -132,7 +132,7 @@ asio::awaitable<bool> Session::AnswerOne() {
     co_return keepOpen;
 }
 
-asio::awaitable<bool> Session::Refuse(http::status status) {
+asio::awaitable<bool> Connection::Refuse(http::status status) {
     Response response = Bare(status);
     response.keep_alive(false);
     drainBeforeClosing_ = true;
@@ -140,13 +140,13 @@ asio::awaitable<bool> Session::Refuse(http::status status) {
     co_return false;
 }
 
-asio::awaitable<bool> Session::Send(Response response) {
+asio::awaitable<bool> Connection::Send(Response response) {
     stream_.expires_after(WRITE_TIME);
     const auto [error, bytes] = co_await http::async_write(stream_, response, AWAIT);
     co_return !error;
 }
 
-asio::awaitable<void> Session::Close() {
+asio::awaitable<void> Connection::Close() {
     beast::error_code ignored;
     stream_.socket().shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
     if (drainBeforeClosing_) {
