@@ -87,16 +87,18 @@ TEST(ServerLimits, AWritePastTheFileSizeLimitFailsThatSubmitAndTheServerGoesOn) 
     constexpr rlim_t MAX_FILE_BYTES = 64 << 10;
     constexpr int MAX_SUBMITS = 2000;
     RealServer server({.maxFileBytes = MAX_FILE_BYTES});
-    RawConnection connection(PortOf(server.Url()));
     const std::string longName(100, 'n');
     int status = 200;
     for (int index = 0; index < MAX_SUBMITS && status == 200; ++index) {
+        ASSERT_FALSE(server.Wait(std::chrono::milliseconds(0))) << "it ended at submit " << index;
+        RawConnection connection(PortOf(server.Url()));
         connection.Send(SubmitRequest(longName + std::to_string(index), index));
         const auto answer = connection.Receive();
         ASSERT_TRUE(answer) << "no answer to submit " << index;
         status = answer->status;
     }
     EXPECT_EQ(status, 500);
+    RawConnection connection(PortOf(server.Url()));
     connection.Send(fmt::format("GET {} HTTP/1.1\r\nHost: varnock\r\n\r\n", AD_CONFIG));
     const auto config = connection.Receive();
     ASSERT_TRUE(config);
