@@ -1,11 +1,15 @@
-#include <httplib.h>
-
+#include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <span>
+#include <stdexcept>
+#include <string>
 
 #include "platform/storage/folder_lock.h"
 #include "server/leaderboard.h"
+#include "server/listener.h"
 #include "server/routes.h"
 
 namespace varnock::server {
@@ -40,18 +44,10 @@ std::optional<Options> ParseOptions(std::span<char*> arguments) {
     return options;
 }
 
-/// Returns the port.
-int Bind(httplib::Server& server, const Options& options) {
-    // The library's default would let a second server share the port unnoticed.
-    server.set_socket_options([](socket_t socket) {
-        const int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    });
-    const int port = *options.port == 0 ? server.bind_to_any_port(options.host) : *options.port;
-    if (port < 0 || (*options.port != 0 && !server.bind_to_port(options.host, port))) {
-        throw std::runtime_error("cannot listen on " + options.host + ":" + std::to_string(*options.port));
-    }
-    return port;
+/// A write past the limit on file size must fail as any full disk does, and cost only that submit, rather
+/// than end the server.
+void IgnoreFileSizeSignal() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 /// Throws, having written nothing, when another server has the folder.
@@ -69,15 +65,20 @@ platform::FolderLock LockFolder(const std::filesystem::path& folder) {
     return lock;
 }
 
-bool Serve(const Options& options) {
-    std::filesystem::create_directories(options.data);
-    const platform::FolderLock lock = LockFolder(options.data);
+/// Makes the data folder and holds it.
+platform::FolderLock TakeFolder(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    return LockFolder(folder);
+}
+
+void Serve(const Options& options) {
+    // Binding comes first: a server that cannot listen must leave no folder behind.
+    Listener listener(options.host, *options.port);
+    const platform::FolderLock lock = TakeFolder(options.data);
     Leaderboard leaderboard(options.data / "leaderboard.sqlite");
-    httplib::Server server;
-    AddRoutes(server, options.data, leaderboard);
-    const int port = Bind(server, options);
-    std::cout << "http://" << options.host << ':' << port << std::endl;
-    return server.listen_after_bind();
+    const Routes routes(options.data, leaderboard);
+    std::cout << listener.Url() << std::endl;
+    listener.Serve(routes);
 }
 
 }  // namespace
@@ -89,8 +90,10 @@ int main(int argc, char** argv) {
         std::cerr << "usage: varnock-server --port N --data DIR [--host ADDRESS]\n";
         return 2;
     }
+    varnock::server::IgnoreFileSizeSignal();
     try {
-        return varnock::server::Serve(*options) ? 0 : 1;
+        varnock::server::Serve(*options);
+        return 0;
     } catch (const std::exception& failure) {
         std::cerr << "varnock-server: " << failure.what() << '\n';
         return 1;

@@ -1,22 +1,28 @@
 #include "server/routes.h"
 
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <map>
+#include <stdexcept>
+#include <string>
 
 #include "built_in_ad_config.h"
+#include "server/form.h"
 #include "server/leaderboard.h"
 
 namespace varnock::server {
 namespace {
 
+namespace http = boost::beast::http;
 using Json = nlohmann::ordered_json;
 
 constexpr std::size_t MAX_FIELD_BYTES = 128;
-constexpr std::size_t MAX_REQUEST_BYTES = 4096;
+constexpr std::string_view IMAGES = "/images/";
+constexpr std::string_view FORM_TYPE = "application/x-www-form-urlencoded";
 
 struct BadField {
     std::string name;
@@ -33,23 +39,33 @@ bool IsPlainText(const std::string& text) {
     }
 }
 
-std::string TextField(const httplib::Request& request, const char* name) {
-    std::string value = request.get_param_value(name);
-    if (!request.has_param(name) || value.size() > MAX_FIELD_BYTES || !IsPlainText(value))
-        throw BadField{name};
-    return value;
+std::string TextField(const Form& form, const char* name) {
+    std::optional<std::string> value = form.Find(name);
+    if (!value || value->size() > MAX_FIELD_BYTES || !IsPlainText(*value)) throw BadField{name};
+    return std::move(*value);
 }
 
-std::string FilledField(const httplib::Request& request, const char* name) {
-    std::string value = TextField(request, name);
+std::string FilledField(const Form& form, const char* name) {
+    std::string value = TextField(form, name);
     if (value.empty()) throw BadField{name};
     return value;
 }
 
-int CountField(const httplib::Request& request, const char* name) {
-    const std::optional<int> value = ParseCount(TextField(request, name));
+int CountField(const Form& form, const char* name) {
+    const std::optional<int> value = ParseCount(TextField(form, name));
     if (!value) throw BadField{name};
     return *value;
+}
+
+/// The query's fields, then those of a form-encoded body, as the game sends either.
+Form FieldsOf(const Request& request) {
+    Form form;
+    const std::string_view target = request.target();
+    if (const std::size_t query = target.find('?'); query != std::string_view::npos)
+        form.Add(target.substr(query + 1));
+    const std::string_view type = request[http::field::content_type];
+    if (type.starts_with(FORM_TYPE)) form.Add(request.body());
+    return form;
 }
 
 /// Without the white space that editors leave at the end, which the game would not expect after "[]".
@@ -62,12 +78,12 @@ std::string FileOr(const std::filesystem::path& path, std::string fallback) {
     return text;
 }
 
-std::string Rank(Leaderboard& leaderboard, const httplib::Request& request) {
+std::string Rank(Leaderboard& leaderboard, const Form& form) {
     const Leaderboard::Standings standings = leaderboard.Submit({
-        .package = FilledField(request, "AppPackage"),
-        .userId = FilledField(request, "UserId"),
-        .name = TextField(request, "Name"),
-        .level = CountField(request, "Level"),
+        .package = FilledField(form, "AppPackage"),
+        .userId = FilledField(form, "UserId"),
+        .name = TextField(form, "Name"),
+        .level = CountField(form, "Level"),
     });
     Json list = Json::array();
     for (const Leaderboard::Row& row : standings.top) {
@@ -77,50 +93,87 @@ std::string Rank(Leaderboard& leaderboard, const httplib::Request& request) {
     return Json{{"userCurRank", standings.rank}, {"list", list}}.dump();
 }
 
-httplib::Server::Handler Answering(std::function<std::string(const httplib::Request&)> answer) {
-    return [answer = std::move(answer)](const httplib::Request& request, httplib::Response& response) {
-        try {
-            response.set_content(answer(request), "application/json");
-        } catch (const BadField& field) {
-            response.status = 400;
-            response.set_content("bad field: " + field.name + "\n", "text/plain");
-        } catch (const std::exception& failure) {
-            std::cerr << request.path << ": " << failure.what() << '\n';
-            response.status = 500;
-        }
+Response WithBody(const Request& request, std::string body, std::string_view type,
+                  http::status status = http::status::ok) {
+    Response response = Bare(status, request.version());
+    response.set(http::field::content_type, type);
+    response.body() = std::move(body);
+    response.prepare_payload();
+    return response;
+}
+
+Response Answering(const Request& request, const std::function<std::string(const Form&)>& answer) {
+    try {
+        return WithBody(request, answer(FieldsOf(request)), "application/json");
+    } catch (const BadField& field) {
+        return WithBody(request, "bad field: " + field.name + "\n", "text/plain", http::status::bad_request);
+    }
+}
+
+std::string_view TypeOfImage(const std::filesystem::path& file) {
+    static const std::map<std::string, std::string_view, std::less<>> types{
+        {".png", "image/png"},         {".gif", "image/gif"},   {".jpg", "image/jpeg"},
+        {".jpeg", "image/jpeg"},       {".webp", "image/webp"}, {".svg", "image/svg+xml"},
+        {".json", "application/json"}, {".txt", "text/plain"},
     };
+    const auto found = types.find(file.extension().string());
+    return found == types.end() ? "application/octet-stream" : found->second;
+}
+
+/// A file under images/, named by the decoded rest of the path; nothing outside that folder.
+Response Image(const Request& request, const std::filesystem::path& folder, std::string_view name) {
+    const std::filesystem::path relative(name);
+    const bool inside =
+        !name.empty() && relative.is_relative() && name.find('\0') == std::string_view::npos &&
+        std::none_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; });
+    const std::filesystem::path file = folder / relative;
+    if (!inside || !std::filesystem::is_regular_file(file))
+        return Bare(http::status::not_found, request.version());
+    return WithBody(request, FileOr(file, ""), TypeOfImage(file));
 }
 
 }  // namespace
 
-void AddRoutes(httplib::Server& server, const std::filesystem::path& dataFolder, Leaderboard& leaderboard) {
-    server.set_payload_max_length(MAX_REQUEST_BYTES);
-    // That limit counts on a declared length, and the game always declares one.
-    server.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-        const bool unbounded = request.has_header("Transfer-Encoding") ||
-                               request.has_header("Content-Encoding") ||
-                               (request.method != "GET" && !request.has_header("Content-Length"));
-        if (!unbounded) return httplib::Server::HandlerResponse::Unhandled;
-        response.status = 400;
-        return httplib::Server::HandlerResponse::Handled;
-    });
+Response Bare(http::status status, unsigned version) {
+    Response response(status, version);
+    response.prepare_payload();
+    return response;
+}
 
-    server.Get("/API/adConfig", Answering([dataFolder](const httplib::Request& request) {
-                   for (const char* name : {"appPackage", "versionCode", "platform"})
-                       FilledField(request, name);
-                   return FileOr(dataFolder / "ad_config.json", BUILT_IN_AD_CONFIG);
-               }));
-    server.Post("/API/adAppList", Answering([dataFolder](const httplib::Request& request) {
-                    for (const char* name : {"package", "version_code"}) FilledField(request, name);
-                    if (CountField(request, "type") != 1) throw BadField{"type"};
-                    return FileOr(dataFolder / "app_list.json", "[]");
-                }));
-    server.Post("/API/app/leaderboard", Answering([&leaderboard](const httplib::Request& request) {
-                    return Rank(leaderboard, request);
-                }));
+Routes::Routes(std::filesystem::path dataFolder, Leaderboard& leaderboard)
+    : dataFolder_(std::move(dataFolder)), leaderboard_(leaderboard) {
+    std::filesystem::create_directories(dataFolder_ / "images");
+}
 
-    std::filesystem::create_directories(dataFolder / "images");
-    server.set_mount_point("/images", dataFolder / "images");
+Response Routes::Answer(const Request& request) const {
+    const std::string_view target = request.target();
+    const std::string path = PercentDecode(target.substr(0, target.find('?')), false);
+    const bool get = request.method() == http::verb::get;
+    const bool post = request.method() == http::verb::post;
+    try {
+        if (get && path == "/API/adConfig") {
+            return Answering(request, [&](const Form& form) {
+                for (const char* name : {"appPackage", "versionCode", "platform"}) FilledField(form, name);
+                return FileOr(dataFolder_ / "ad_config.json", BUILT_IN_AD_CONFIG);
+            });
+        }
+        if (post && path == "/API/adAppList") {
+            return Answering(request, [&](const Form& form) {
+                for (const char* name : {"package", "version_code"}) FilledField(form, name);
+                if (CountField(form, "type") != 1) throw BadField{"type"};
+                return FileOr(dataFolder_ / "app_list.json", "[]");
+            });
+        }
+        if (post && path == "/API/app/leaderboard") {
+            return Answering(request, [&](const Form& form) { return Rank(leaderboard_, form); });
+        }
+        if (get && path.starts_with(IMAGES))
+            return Image(request, dataFolder_ / "images", std::string_view(path).substr(IMAGES.size()));
+        return Bare(http::status::not_found, request.version());
+    } catch (const std::exception& failure) {
+        std::cerr << path << ": " << failure.what() << '\n';
+        return Bare(http::status::internal_server_error, request.version());
+    }
 }
 
 }  // namespace varnock::server

@@ -46,11 +46,20 @@ void RealServer::Start() {
     const std::filesystem::path program = Content::Root().parent_path() / "varnock-server";
     int output[2];
     if (pipe(output) != 0) throw std::runtime_error("no pipe");
+    std::vector<std::string> arguments{program, "--port", "0", "--data", folder_.path};
+    arguments.insert(arguments.end(), launch_.arguments.begin(), launch_.arguments.end());
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
     process_ = fork();
     if (process_ == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(output[1], STDOUT_FILENO);
-        execl(program.c_str(), program.c_str(), "--port", "0", "--data", folder_.path.c_str(), nullptr);
+        if (launch_.maxFileBytes) {
+            const rlimit limit{*launch_.maxFileBytes, *launch_.maxFileBytes};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        execv(program.c_str(), argv.data());
         _exit(1);
     }
     close(output[1]);
@@ -60,10 +69,25 @@ void RealServer::Start() {
     if (url_.empty()) throw std::runtime_error("varnock-server did not start");
 }
 
-void RealServer::Stop(int signal) {
-    if (process_ <= 0) return;
+int RealServer::Stop(int signal) {
+    if (process_ <= 0) return -1;
     kill(process_, signal);
-    waitpid(std::exchange(process_, 0), nullptr, 0);
+    int status = -1;
+    waitpid(std::exchange(process_, 0), &status, 0);
+    return status;
+}
+
+std::optional<int> RealServer::Wait(std::chrono::milliseconds timeout) {
+    constexpr auto POLL_PERIOD = std::chrono::milliseconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (int status = -1; process_ > 0; std::this_thread::sleep_for(POLL_PERIOD)) {
+        if (waitpid(process_, &status, WNOHANG) == process_) {
+            process_ = 0;
+            return status;
+        }
+        if (std::chrono::steady_clock::now() > deadline) break;
+    }
+    return std::nullopt;
 }
 
 void RealServer::Write(const std::string& name, std::string_view bytes) const {

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/support/temporary_device.h"
 
@@ -20,20 +24,31 @@ struct Response;
 
 namespace varnock {
 
+struct ServerLaunch {
+    /// After those that choose the port and the folder.
+    std::vector<std::string> arguments;
+    /// The limit on the size of a file that it writes.
+    std::optional<rlim_t> maxFileBytes;
+};
+
 /// The real varnock-server on a free loopback port, with a data folder of its own.
 class RealServer {
 public:
-    RealServer() { Start(); }
+    explicit RealServer(ServerLaunch launch = {}) : launch_(std::move(launch)) { Start(); }
     ~RealServer() { Stop(); }
 
     void Start();
-    /// Waits for it to end.
-    void Stop(int signal = SIGTERM);
+    /// Waits for it to end, and returns the status that waitpid gives.
+    int Stop(int signal = SIGTERM);
+    /// Waits for it to end by itself, a while at most; the status that waitpid gives, or none.
+    std::optional<int> Wait(std::chrono::milliseconds timeout);
     const std::string& Url() const { return url_; }
+    pid_t Pid() const { return process_; }
     const std::filesystem::path& Folder() const { return folder_.path; }
     void Write(const std::string& name, std::string_view bytes) const;
 
 private:
+    ServerLaunch launch_;
     TemporaryFolder folder_;
     std::string url_;
     pid_t process_ = 0;
