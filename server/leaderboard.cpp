@@ -8,8 +8,9 @@
 namespace varnock::server {
 namespace {
 
-// A reader of the file (a query, an online backup) holds off a commit for as long as it reads. A submit waits
-// this long for it rather than failing at once.
+// A reader never holds off a commit once the file keeps a write-ahead log. What still can is another writer,
+// and none may write while the server runs, or a checkpoint that someone starts by hand. A submit waits this
+// long for one of those rather than failing at once.
 constexpr int BUSY_TIMEOUT_MS = 5000;
 
 constexpr char SCHEMA[] = R"(
@@ -63,6 +64,10 @@ Leaderboard::Leaderboard(const std::filesystem::path& file) : database_(nullptr,
         throw std::runtime_error(file.string() + ": " + sqlite3_errmsg(opened));
     }
     for (Statement all(opened, SELECT_ALL); all.Step();) ranks_.Add(all.Text(0), all.Int(1), all.Int64(2));
+    // So that a reader never holds off a commit.
+    Statement mode(opened, "PRAGMA journal_mode = WAL");
+    if (!mode.Step() || mode.Text(0) != "wal")
+        throw std::runtime_error(file.string() + ": it cannot keep a write-ahead log");
 }
 
 Leaderboard::Standings Leaderboard::Submit(const Report& report) {

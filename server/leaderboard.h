@@ -13,8 +13,8 @@ struct sqlite3;
 namespace varnock::server {
 
 /// Every package's players by level, in one SQLite file. Any thread may use it; failures are thrown. It ranks
-/// from memory, so no other program may write the file while it is open; others may read it, and a submit
-/// waits a few seconds for a reader to finish.
+/// from memory, so no other program may write the file while it is open; others may read it or copy it, and a
+/// submit goes on meanwhile.
 class Leaderboard {
 public:
     static constexpr int TOP_COUNT = 100;
