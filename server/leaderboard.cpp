@@ -1,28 +1,15 @@
 #include "server/leaderboard.h"
 
+#include <exception>
+#include <future>
 #include <optional>
 #include <stdexcept>
 
+#include "server/leaderboard_file.h"
 #include "server/statement.h"
 
 namespace varnock::server {
 namespace {
-
-// A reader never holds off a commit once the file keeps a write-ahead log. What still can is another writer,
-// and none may write while the server runs, or a checkpoint that someone starts by hand. A submit waits this
-// long for one of those rather than failing at once.
-constexpr int BUSY_TIMEOUT_MS = 5000;
-
-constexpr char SCHEMA[] = R"(
-    CREATE TABLE IF NOT EXISTS players (
-        entry INTEGER PRIMARY KEY,
-        package TEXT NOT NULL,
-        user_id TEXT NOT NULL,
-        alias TEXT NOT NULL DEFAULT (lower(hex(randomblob(16)))),
-        name TEXT NOT NULL,
-        level INTEGER NOT NULL,
-        UNIQUE (package, user_id));
-    CREATE INDEX IF NOT EXISTS standings ON players (package, level DESC, entry);)";
 
 // In the order of the standings index, which holds all three: the read skips the rows themselves.
 constexpr char SELECT_ALL[] = "SELECT package, level, entry FROM players ORDER BY package, level DESC, entry";
@@ -56,18 +43,28 @@ RankIndex::Entry Write(sqlite3* database, const Leaderboard::Report& report) {
 }  // namespace
 
 Leaderboard::Leaderboard(const std::filesystem::path& file) : database_(nullptr, sqlite3_close) {
-    sqlite3* opened = nullptr;
-    const int result = sqlite3_open(file.c_str(), &opened);
-    database_.reset(opened);
-    if (result != SQLITE_OK || sqlite3_busy_timeout(opened, BUSY_TIMEOUT_MS) != SQLITE_OK ||
-        sqlite3_exec(opened, SCHEMA, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        throw std::runtime_error(file.string() + ": " + sqlite3_errmsg(opened));
+    try {
+        database_ = OpenLeaderboardFile(file);
+        // The check reads the whole file, about as long as the ranks take, so the two go side by side.
+        std::future<void> checked = std::async(std::launch::async, CheckLeaderboardFile, file);
+        std::exception_ptr ranking;
+        try {
+            ReadRanks();
+        } catch (const std::exception&) {
+            ranking = std::current_exception();
+        }
+        // A damaged file is refused as such, rather than for what the read of ranks stumbled on.
+        checked.get();
+        if (ranking) std::rethrow_exception(ranking);
+        FinishLeaderboardFile(database_.get());
+    } catch (const std::exception& failure) {
+        throw std::runtime_error(file.string() + ": " + failure.what());
     }
-    for (Statement all(opened, SELECT_ALL); all.Step();) ranks_.Add(all.Text(0), all.Int(1), all.Int64(2));
-    // So that a reader never holds off a commit.
-    Statement mode(opened, "PRAGMA journal_mode = WAL");
-    if (!mode.Step() || mode.Text(0) != "wal")
-        throw std::runtime_error(file.string() + ": it cannot keep a write-ahead log");
+}
+
+void Leaderboard::ReadRanks() {
+    for (Statement all(database_.get(), SELECT_ALL); all.Step();)
+        ranks_.Add(all.Text(0), all.Int(1), all.Int64(2));
 }
 
 Leaderboard::Standings Leaderboard::Submit(const Report& report) {

@@ -36,12 +36,16 @@ public:
         std::vector<Row> top;
     };
 
+    /// Throws, naming the file and the reason, when it cannot serve the file: see `OpenLeaderboardFile`, and
+    /// a file that fails SQLite's quick check.
     explicit Leaderboard(const std::filesystem::path& file);
 
     /// Enters or updates the player and answers with the standings as that player may see them.
     Standings Submit(const Report& report);
 
 private:
+    void ReadRanks();
+
     std::mutex mutex_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
     RankIndex ranks_;

@@ -274,5 +274,20 @@ TEST(ServerLeaderboard, ACopyMadeWhilePlayersSubmitIsSoundAndHoldsEveryAnsweredS
     EXPECT_EQ(failure, "") << "a submit failed";
 }
 
+TEST(ServerLeaderboard, AFolderNamedLikeAnAddressHoldsTheFileItself) {
+    const TemporaryFolder folder;
+    std::filesystem::current_path(folder.path);
+    // Read as an address, the name would point into this other folder.
+    std::filesystem::create_directories("board");
+    std::filesystem::create_directories("file:board");
+    Leaderboard("file:board/leaderboard.sqlite").Submit({"game", "first", "F", 1});
+
+    EXPECT_FALSE(std::filesystem::exists("board/leaderboard.sqlite"));
+    ASSERT_TRUE(std::filesystem::exists(folder.path / "file:board/leaderboard.sqlite"));
+    EXPECT_EQ(
+        Single(Open(folder.path / "file:board/leaderboard.sqlite").get(), "SELECT count(*) FROM players"),
+        "1");
+}
+
 }  // namespace
 }  // namespace varnock::server
