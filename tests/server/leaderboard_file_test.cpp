@@ -158,7 +158,7 @@ TEST(ServerLeaderboardFile, AFileItCannotServeStopsTheStartWithTheReason) {
         const std::string last = ended.errors.substr(ended.errors.rfind('\n', ended.errors.size() - 2) + 1);
         EXPECT_THAT(last, testing::StartsWith("varnock-server: " + file.string() + ": " + refused.reason))
             << ended.errors;
-        EXPECT_EQ(Read(file), bytes) << "the refused file was changed";
+        EXPECT_TRUE(Read(file) == bytes) << "the refused file was changed";
     }
 }
 
