@@ -231,6 +231,9 @@ constexpr int BACKUPS = 6;
 TEST(ServerLeaderboard, ACopyMadeWhilePlayersSubmitIsSoundAndHoldsEveryAnsweredScore) {
     const TemporaryFolder folder;
     Leaderboard board(folder.path / "leaderboard.sqlite");
+    // The first commit sets up the log. A reader that waits for nothing may be turned away while it does,
+    // which is why the notes give the copy a timeout; the copies below wait for nothing.
+    board.Submit({"game", "first", "F", 1});
     // Each submitter enters new players one after another, so those it has had answered are a prefix.
     std::array<std::atomic<int>, SUBMITTERS> answered{};
     std::mutex failing;
@@ -255,7 +258,7 @@ TEST(ServerLeaderboard, ACopyMadeWhilePlayersSubmitIsSoundAndHoldsEveryAnsweredS
         std::array<int, SUBMITTERS> before{};
         for (std::size_t index = 0; index < before.size(); ++index) before[index] = answered[index];
         const std::filesystem::path copy = folder.path / ("copy" + std::to_string(backup) + ".sqlite");
-        // As the server's notes tell an operator to, from a connection of its own that waits for nothing.
+        // The notes' copy, from a connection of its own.
         const std::string backingUp = "VACUUM INTO '" + copy.string() + "'";
         ASSERT_NO_THROW(Single(Open(folder.path / "leaderboard.sqlite").get(), backingUp.c_str()));
 
