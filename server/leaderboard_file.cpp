@@ -46,7 +46,7 @@ void Execute(sqlite3* database, const char* sql) {
         throw std::runtime_error(sqlite3_errmsg(database));
 }
 
-/// The lock files that SQLite keeps beside the file are written too, as are those it makes in the folder.
+/// The log and its index beside the file are written too, and the folder when SQLite makes them anew.
 void CheckWritable(const std::filesystem::path& file) {
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
     if (access(folder.c_str(), W_OK | X_OK) != 0)
@@ -160,7 +160,7 @@ void CheckLeaderboardFile(const std::filesystem::path& file) {
             if (!finding.empty() && finding != "ok") findings.emplace_back(finding);
         }
     } catch (const std::runtime_error& error) {
-        // It ends so after its findings, or when the damage keeps it from reporting any.
+        // The check ends in an error after it reports damage, or at once when the damage stops it early.
         failure = error.what();
     }
     if (findings.empty() && failure.empty()) return;
