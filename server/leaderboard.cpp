@@ -1,29 +1,15 @@
 #include "server/leaderboard.h"
 
-#include <sqlite3.h>
-
-#include <cstdint>
+#include <exception>
+#include <future>
 #include <optional>
 #include <stdexcept>
-#include <string_view>
+
+#include "server/leaderboard_file.h"
+#include "server/statement.h"
 
 namespace varnock::server {
 namespace {
-
-// A reader of the file (a query, an online backup) holds off a commit for as long as it reads. A submit waits
-// this long for it rather than failing at once.
-constexpr int BUSY_TIMEOUT_MS = 5000;
-
-constexpr char SCHEMA[] = R"(
-    CREATE TABLE IF NOT EXISTS players (
-        entry INTEGER PRIMARY KEY,
-        package TEXT NOT NULL,
-        user_id TEXT NOT NULL,
-        alias TEXT NOT NULL DEFAULT (lower(hex(randomblob(16)))),
-        name TEXT NOT NULL,
-        level INTEGER NOT NULL,
-        UNIQUE (package, user_id));
-    CREATE INDEX IF NOT EXISTS standings ON players (package, level DESC, entry);)";
 
 // In the order of the standings index, which holds all three: the read skips the rows themselves.
 constexpr char SELECT_ALL[] = "SELECT package, level, entry FROM players ORDER BY package, level DESC, entry";
@@ -38,44 +24,6 @@ constexpr char UPSERT[] = R"(
 constexpr char SELECT_TOP[] = R"(
     SELECT iif(user_id = ?, user_id, alias), name, level FROM players
     WHERE package = ? ORDER BY level DESC, entry LIMIT ?)";
-
-/// The bound texts must outlive it.
-class Statement {
-public:
-    template <class... Values>
-    Statement(sqlite3* database, const char* sql, const Values&... values) : database_(database) {
-        sqlite3_stmt* prepared = nullptr;
-        if (sqlite3_prepare_v2(database, sql, -1, &prepared, nullptr) != SQLITE_OK) Fail();
-        statement_.reset(prepared);
-        int index = 0;
-        if (((Bind(++index, values) != SQLITE_OK) || ...)) Fail();
-    }
-
-    /// True while there is another row.
-    bool Step() {
-        const int result = sqlite3_step(statement_.get());
-        if (result != SQLITE_ROW && result != SQLITE_DONE) Fail();
-        return result == SQLITE_ROW;
-    }
-
-    int Int(int column) const { return sqlite3_column_int(statement_.get(), column); }
-    std::int64_t Int64(int column) const { return sqlite3_column_int64(statement_.get(), column); }
-    /// Valid until the next step.
-    std::string_view Text(int column) const {
-        return {reinterpret_cast<const char*>(sqlite3_column_text(statement_.get(), column)),
-                static_cast<std::size_t>(sqlite3_column_bytes(statement_.get(), column))};
-    }
-
-private:
-    int Bind(int index, int value) { return sqlite3_bind_int(statement_.get(), index, value); }
-    int Bind(int index, const std::string& text) {
-        return sqlite3_bind_text(statement_.get(), index, text.c_str(), -1, SQLITE_STATIC);
-    }
-    [[noreturn]] void Fail() const { throw std::runtime_error(sqlite3_errmsg(database_)); }
-
-    sqlite3* database_;
-    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_{nullptr, sqlite3_finalize};
-};
 
 std::optional<int> LevelOf(sqlite3* database, const Leaderboard::Report& report) {
     Statement player(database, SELECT_PLAYER, report.package, report.userId);
@@ -95,14 +43,28 @@ RankIndex::Entry Write(sqlite3* database, const Leaderboard::Report& report) {
 }  // namespace
 
 Leaderboard::Leaderboard(const std::filesystem::path& file) : database_(nullptr, sqlite3_close) {
-    sqlite3* opened = nullptr;
-    const int result = sqlite3_open(file.c_str(), &opened);
-    database_.reset(opened);
-    if (result != SQLITE_OK || sqlite3_busy_timeout(opened, BUSY_TIMEOUT_MS) != SQLITE_OK ||
-        sqlite3_exec(opened, SCHEMA, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        throw std::runtime_error(file.string() + ": " + sqlite3_errmsg(opened));
+    try {
+        database_ = OpenLeaderboardFile(file);
+        // The check reads the whole file, about as long as the ranks take, so the two go side by side.
+        std::future<void> checked = std::async(std::launch::async, CheckLeaderboardFile, file);
+        std::exception_ptr ranking;
+        try {
+            ReadRanks();
+        } catch (const std::exception&) {
+            ranking = std::current_exception();
+        }
+        // A damaged file is refused as such, rather than for what the read of ranks stumbled on.
+        checked.get();
+        if (ranking) std::rethrow_exception(ranking);
+        FinishLeaderboardFile(database_.get());
+    } catch (const std::exception& failure) {
+        throw std::runtime_error(file.string() + ": " + failure.what());
     }
-    for (Statement all(opened, SELECT_ALL); all.Step();) ranks_.Add(all.Text(0), all.Int(1), all.Int64(2));
+}
+
+void Leaderboard::ReadRanks() {
+    for (Statement all(database_.get(), SELECT_ALL); all.Step();)
+        ranks_.Add(all.Text(0), all.Int(1), all.Int64(2));
 }
 
 Leaderboard::Standings Leaderboard::Submit(const Report& report) {

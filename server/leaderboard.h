@@ -13,8 +13,8 @@ struct sqlite3;
 namespace varnock::server {
 
 /// Every package's players by level, in one SQLite file. Any thread may use it; failures are thrown. It ranks
-/// from memory, so no other program may write the file while it is open; others may read it, and a submit
-/// waits a few seconds for a reader to finish.
+/// from memory, so no other program may write the file while it is open; others may read it or copy it, and a
+/// submit goes on meanwhile.
 class Leaderboard {
 public:
     static constexpr int TOP_COUNT = 100;
@@ -36,12 +36,16 @@ public:
         std::vector<Row> top;
     };
 
+    /// Throws, naming the file and the reason, when it cannot serve the file: see `OpenLeaderboardFile`, and
+    /// a file that fails SQLite's quick check.
     explicit Leaderboard(const std::filesystem::path& file);
 
     /// Enters or updates the player and answers with the standings as that player may see them.
     Standings Submit(const Report& report);
 
 private:
+    void ReadRanks();
+
     std::mutex mutex_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
     RankIndex ranks_;

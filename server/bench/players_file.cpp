@@ -64,6 +64,9 @@ void WritePlayers(const std::filesystem::path& file, std::int64_t count) {
     const Prepared insert(prepared, sqlite3_finalize);
     for (std::int64_t player = 0; player < count; ++player) Insert(opened, prepared, player);
     Execute(opened, "COMMIT");
+    // As a server leaves the file once it has opened it. The first start on an older file also changes the
+    // mode, once, which is not what a start costs.
+    Execute(opened, "PRAGMA journal_mode = WAL");
 }
 
 }  // namespace varnock::server::bench

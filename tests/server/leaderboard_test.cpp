@@ -4,8 +4,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
-#include <future>
+#include <mutex>
 #include <random>
 #include <thread>
 
@@ -180,34 +181,115 @@ TEST(ServerLeaderboard, AFailedWriteChangesNoRank) {
     EXPECT_EQ(third.top.size(), 3);
 }
 
-TEST(ServerLeaderboard, ASubmitWaitsForAReaderOfTheFile) {
+using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+Database Open(const std::filesystem::path& file) {
+    sqlite3* database = nullptr;
+    const int result = sqlite3_open(file.c_str(), &database);
+    Database opened(database, sqlite3_close);
+    if (result != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(database));
+    return opened;
+}
+
+/// The first column of the first row.
+std::string Single(sqlite3* database, const char* sql) {
+    std::string value;
+    const auto keep = [](void* into, int, char** columns, char**) {
+        if (static_cast<std::string*>(into)->empty() && columns[0])
+            *static_cast<std::string*>(into) = columns[0];
+        return 0;
+    };
+    char* error = nullptr;
+    if (sqlite3_exec(database, sql, keep, &value, &error) != SQLITE_OK) {
+        const std::string message = error ? error : "failed";
+        sqlite3_free(error);
+        throw std::runtime_error(message);
+    }
+    return value;
+}
+
+TEST(ServerLeaderboard, ASubmitGoesOnWhileAnotherProgramReadsTheFile) {
     const TemporaryFolder folder;
     const std::filesystem::path file = folder.path / "leaderboard.sqlite";
     Leaderboard board(file);
     board.Submit({"game", "first", "F", 1});
 
-    // Another program reads the file in a transaction of its own, which holds off any commit until it ends.
-    sqlite3* reader = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &reader), SQLITE_OK);
-    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closing(reader, sqlite3_close);
-    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM players;", nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    // A query that an operator leaves open, as a shell with a transaction begun does.
+    const Database reader = Open(file);
+    EXPECT_EQ(Single(reader.get(), "BEGIN; SELECT count(*) FROM players"), "1");
 
-    std::atomic<bool> reading = true;
-    std::atomic<bool> answeredWhileRead = false;
-    auto submit = std::async(std::launch::async, [&] {
-        const Leaderboard::Standings standings = board.Submit({"game", "second", "S", 2});
-        answeredWhileRead = reading.load();
-        return standings;
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    reading = false;
-    ASSERT_EQ(sqlite3_exec(reader, "COMMIT;", nullptr, nullptr, nullptr), SQLITE_OK);
-
-    const Leaderboard::Standings standings = submit.get();
-    EXPECT_FALSE(answeredWhileRead) << "a commit went through while the file was being read";
+    const Leaderboard::Standings standings = board.Submit({"game", "second", "S", 2});
     EXPECT_EQ(standings.rank, 1);
     EXPECT_EQ(standings.top.size(), 2);
+    EXPECT_EQ(Single(reader.get(), "SELECT count(*) FROM players"), "1") << "the reader's view changed";
+    EXPECT_EQ(Single(reader.get(), "COMMIT; SELECT count(*) FROM players"), "2");
+}
+
+constexpr int SUBMITTERS = 8;
+constexpr int BACKUPS = 6;
+
+TEST(ServerLeaderboard, ACopyMadeWhilePlayersSubmitIsSoundAndHoldsEveryAnsweredScore) {
+    const TemporaryFolder folder;
+    Leaderboard board(folder.path / "leaderboard.sqlite");
+    // The first commit sets up the log. A reader that waits for nothing may be turned away while it does,
+    // which is why the notes give the copy a timeout; the copies below wait for nothing.
+    board.Submit({"game", "first", "F", 1});
+    // Each submitter enters new players one after another, so those it has had answered are a prefix.
+    std::array<std::atomic<int>, SUBMITTERS> answered{};
+    std::mutex failing;
+    std::string failure;
+    std::vector<std::jthread> submitters;
+    for (int index = 0; index < SUBMITTERS; ++index) {
+        submitters.emplace_back([&, index](const std::stop_token& stop) {
+            try {
+                for (int player = 0; !stop.stop_requested(); ++player) {
+                    const std::string id = "s" + std::to_string(index) + "-" + std::to_string(player);
+                    board.Submit({"game", id, "N" + id, player % LEVELS});
+                    answered[static_cast<std::size_t>(index)] = player + 1;
+                }
+            } catch (const std::exception& error) {
+                const std::scoped_lock lock(failing);
+                failure = error.what();
+            }
+        });
+    }
+    for (int backup = 0; backup < BACKUPS; ++backup) {
+        SCOPED_TRACE(backup);
+        std::array<int, SUBMITTERS> before{};
+        for (std::size_t index = 0; index < before.size(); ++index) before[index] = answered[index];
+        const std::filesystem::path copy = folder.path / ("copy" + std::to_string(backup) + ".sqlite");
+        // The notes' copy, from a connection of its own.
+        const std::string backingUp = "VACUUM INTO '" + copy.string() + "'";
+        ASSERT_NO_THROW(Single(Open(folder.path / "leaderboard.sqlite").get(), backingUp.c_str()));
+
+        const Database copied = Open(copy);
+        EXPECT_EQ(Single(copied.get(), "PRAGMA integrity_check"), "ok");
+        for (std::size_t index = 0; index < before.size(); ++index) {
+            const std::string count =
+                "SELECT count(*) FROM players WHERE user_id LIKE 's" + std::to_string(index) + "-%'";
+            EXPECT_GE(std::stoi(Single(copied.get(), count.c_str())), before[index]) << "submitter " << index;
+        }
+    }
+    for (std::jthread& submitter : submitters) {
+        submitter.request_stop();
+        submitter.join();
+    }
+    EXPECT_EQ(failure, "") << "a submit failed";
+}
+
+TEST(ServerLeaderboard, AFolderNamedLikeAnAddressHoldsTheFileItself) {
+    const TemporaryFolder folder;
+    std::filesystem::current_path(folder.path);
+    // Read as an address, the name would point into this other folder.
+    std::filesystem::create_directories("board");
+    std::filesystem::create_directories("file:board");
+    Leaderboard("file:board/leaderboard.sqlite").Submit({"game", "first", "F", 1});
+
+    EXPECT_FALSE(std::filesystem::exists("board/leaderboard.sqlite"));
+    ASSERT_TRUE(std::filesystem::exists(folder.path / "file:board/leaderboard.sqlite"));
+    EXPECT_EQ(
+        Single(Open(folder.path / "file:board/leaderboard.sqlite").get(), "SELECT count(*) FROM players"),
+        "1");
 }
 
 }  // namespace
