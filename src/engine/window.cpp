@@ -65,7 +65,8 @@ VideoSystem::~VideoSystem() {
 }
 
 void ShowErrorBox(const std::string& title, const std::string& text) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0)
+        Log::Error("cannot show a box: {}", SDL_GetError());
 }
 
 struct Window::Parts {

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <string>
 #include <thread>
 
 #include "platform/storage/files.h"
@@ -39,9 +40,10 @@ TEST(FailureToStart, AScreenTheRendererCannotUseIsExplainedInABox) {
         kill(game, SIGKILL);
         waitpid(game, &status, 0);
     }
-    EXPECT_TRUE(boxShown) << "the game ended without a box";
+    const std::string said = platform::ReadFile(errors).value_or("");
+    EXPECT_TRUE(boxShown) << "the game ended without a box, saying: " << said;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE) << "status " << status;
-    EXPECT_THAT(platform::ReadFile(errors).value_or(""), testing::HasSubstr("cannot open a window"));
+    EXPECT_THAT(said, testing::HasSubstr("cannot open a window"));
 }
 
 }  // namespace

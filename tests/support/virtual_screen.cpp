@@ -1,6 +1,7 @@
 #include "tests/support/virtual_screen.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,7 +20,32 @@
 
 namespace varnock {
 
+namespace {
+
+/// Held while one Xvfb looks for a free display, or while one ends. Servers that look at the same time can
+/// settle on the same number, and one that ends meanwhile takes away the socket of the number that a new one
+/// has just taken: then a test's game opens its window on another test's screen, or on none.
+class OneScreenAtATime {
+public:
+    OneScreenAtATime()
+        : file_(open((std::filesystem::temp_directory_path() / "varnock-virtual-screens.lock").c_str(),
+                     O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+        if (file_ >= 0) flock(file_, LOCK_EX);
+    }
+    ~OneScreenAtATime() {
+        if (file_ >= 0) close(file_);
+    }
+    OneScreenAtATime(const OneScreenAtATime&) = delete;
+    OneScreenAtATime& operator=(const OneScreenAtATime&) = delete;
+
+private:
+    int file_;
+};
+
+}  // namespace
+
 VirtualScreen::VirtualScreen(const std::string& screen) {
+    const OneScreenAtATime alone;
     int number[2];
     if (pipe2(number, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
     std::fflush(nullptr);
@@ -40,6 +66,7 @@ VirtualScreen::VirtualScreen(const std::string& screen) {
 }
 
 VirtualScreen::~VirtualScreen() {
+    const OneScreenAtATime alone;
     kill(process_, SIGTERM);
     waitpid(process_, nullptr, 0);
 }
